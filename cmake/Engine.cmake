@@ -1,0 +1,55 @@
+# Shared build rules: warnings, sanitizers, and one-line helpers for engine
+# libraries, test programs and benchmarks.
+
+find_package(PkgConfig REQUIRED)
+
+set(PROJECT_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+if(WERROR)
+  list(APPEND PROJECT_WARNINGS -Werror)
+endif()
+if(SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# engine_library(NAME SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# Makes target engine_<NAME> (alias engine::<NAME>); includes are written from
+# the repository root, e.g. #include "engine/display/DisplayObject.h".
+function(engine_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(engine_${name} STATIC ${ARG_SOURCES})
+  add_library(engine::${name} ALIAS engine_${name})
+  target_include_directories(engine_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(engine_${name} PRIVATE ${PROJECT_WARNINGS})
+  target_link_libraries(engine_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# project_test(NAME SOURCES ... DEPS ...): a GoogleTest program run by CTest
+# headless (offscreen video, dummy audio) with the tests folder as fixtures root.
+function(project_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PROJECT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1"
+               TIMEOUT 120)
+endfunction()
+
+# project_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program. The
+# bench command runs every target named bench_* and compares it with budgets.
+function(project_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${PROJECT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bench_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

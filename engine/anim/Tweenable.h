@@ -1,0 +1,54 @@
+#pragma once
+// Base of everything a tween can move: it names its float properties and
+// carries a liveness token, so a tween never touches a target that is gone.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::anim {
+
+// Reads and writes one float property of a target.
+struct FloatAccessor {
+    std::function<float()> get;
+    std::function<void(float)> set;
+    explicit operator bool() const { return get && set; }
+};
+
+class Tweenable {
+public:
+    Tweenable() : token_(std::make_shared<char>()) {}
+    // A copy is a new object with a life of its own.
+    Tweenable(const Tweenable&) : token_(std::make_shared<char>()) {}
+    Tweenable& operator=(const Tweenable&) { return *this; }
+    virtual ~Tweenable() = default;
+
+    // Expires when this object is destroyed.
+    std::weak_ptr<const void> lifeToken() const { return token_; }
+
+    // The accessor of a named property, or an empty one when there is none.
+    virtual FloatAccessor accessor(std::string_view name) {
+        for (auto& field : fields_)
+            if (field.name == name) {
+                float* p = field.value;
+                return {[p] { return *p; }, [p](float v) { *p = v; }};
+            }
+        return {};
+    }
+
+protected:
+    // Makes a plain float member tweenable by name (a belt speed, a volume).
+    void exposeFloat(std::string name, float* value) { fields_.push_back({std::move(name), value}); }
+
+private:
+    struct Field {
+        std::string name;
+        float* value;
+    };
+    std::shared_ptr<char> token_;
+    std::vector<Field> fields_;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,130 @@
+#include "engine/display/DisplayObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+
+namespace engine::display {
+
+using render::Matrix;
+using render::Point;
+using render::Rect;
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setRotation(float radians) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    while (radians > pi) radians -= 2 * pi;
+    while (radians <= -pi) radians += 2 * pi;
+    rotation_ = radians;
+}
+
+float DisplayObject::width() const { return bounds(parent_).width; }
+float DisplayObject::height() const { return bounds(parent_).height; }
+
+void DisplayObject::setWidth(float w) {
+    float unscaled = localBounds().width;
+    if (unscaled != 0) scaleX_ = (scaleX_ < 0 ? -w : w) / unscaled;
+}
+
+void DisplayObject::setHeight(float h) {
+    float unscaled = localBounds().height;
+    if (unscaled != 0) scaleY_ = (scaleY_ < 0 ? -h : h) / unscaled;
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+
+Matrix DisplayObject::transformationMatrix() const {
+    return Matrix::compose(x_, y_, pivotX_, pivotY_, scaleX_, scaleY_, rotation_);
+}
+
+Matrix DisplayObject::transformationMatrixTo(const DisplayObject* space) const {
+    if (space == this) return {};
+    // Up from this object to the common ancestor (or the top), then down to space.
+    Matrix up;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o == space) return up;
+        up = up.then(o->transformationMatrix());
+    }
+    if (!space) return up;
+    Matrix spaceToTop;
+    for (const DisplayObject* o = space; o; o = o->parent_)
+        spaceToTop = spaceToTop.then(o->transformationMatrix());
+    return up.then(spaceToTop.inverted());
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Rect local = localBounds();
+    Matrix m = transformationMatrixTo(space);
+    Point corners[4] = {m.apply({local.left(), local.top()}), m.apply({local.right(), local.top()}),
+                        m.apply({local.left(), local.bottom()}),
+                        m.apply({local.right(), local.bottom()})};
+    float l = corners[0].x, r = l, t = corners[0].y, b = t;
+    for (const Point& c : corners) {
+        l = std::min(l, c.x), r = std::max(r, c.x);
+        t = std::min(t, c.y), b = std::max(b, c.y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return transformationMatrixTo(nullptr).apply(p); }
+
+Point DisplayObject::globalToLocal(Point p) const {
+    return transformationMatrixTo(nullptr).inverted().apply(p);
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::detach() {
+    return parent_ ? parent_->detachChild(this) : nullptr;
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+void DisplayObject::broadcast(Event& event) {
+    if (hasEventListener(event.type())) dispatchEvent(event);
+}
+
+anim::FloatAccessor DisplayObject::accessor(std::string_view name) {
+    struct Property {
+        std::string_view name;
+        float (DisplayObject::*get)() const;
+        void (DisplayObject::*set)(float);
+    };
+    static constexpr Property table[] = {
+        {"x", &DisplayObject::x, &DisplayObject::setX},
+        {"y", &DisplayObject::y, &DisplayObject::setY},
+        {"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
+        {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY},
+        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
+        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
+        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
+        {"width", &DisplayObject::width, &DisplayObject::setWidth},
+        {"height", &DisplayObject::height, &DisplayObject::setHeight},
+    };
+    for (const Property& p : table)
+        if (p.name == name)
+            return {[this, g = p.get] { return (this->*g)(); },
+                    [this, s = p.set](float v) { (this->*s)(v); }};
+    if (name == "scale")
+        return {[this] { return scaleX_; }, [this](float v) { setScale(v); }};
+    return EventDispatcher::accessor(name);
+}
+
+}  // namespace engine::display

@@ -1,0 +1,49 @@
+#pragma once
+// A texture on the GPU together with its pixels in main memory, so that a lost
+// GPU context can be rebuilt from the copy.
+
+#include <memory>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Pixels.h"
+
+namespace engine::render {
+
+class GpuTexture {
+public:
+    // Takes premultiplied pixels; uploads now when a GL context is current.
+    explicit GpuTexture(Pixels pixels, bool smoothing = true);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    const Pixels& pixels() const { return pixels_; }
+    bool smoothing() const { return smoothing_; }
+
+    // The GL name, uploading first if the texture has none (after a context loss).
+    GLuint glName();
+
+    // Replaces the pixels (same size or not) and re-uploads.
+    void setPixels(Pixels pixels);
+    // Copies the GPU's content of a render target back into the main-memory copy.
+    void readBack();
+    // A framebuffer drawing into this texture (made on first use).
+    GLuint framebuffer();
+
+    // Forget every GL name without deleting it: the context that owned them is gone.
+    static void forgetAllGlNames();
+    // Upload every live texture again into the current context.
+    static void restoreAll();
+
+private:
+    void upload();
+
+    Pixels pixels_;
+    bool smoothing_;
+    GLuint name_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,82 @@
+#pragma once
+// Collects everything drawn in a frame into one vertex stream and issues a draw
+// call only when the texture, blend mode, program, its constants or the target
+// changes. Counts the draw calls of each frame.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/BlendMode.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Matrix.h"
+#include "engine/render/Program.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
+
+namespace engine::render {
+
+class Painter {
+public:
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Starts drawing to the screen: a viewport in pixels showing a stage of
+    // stageWidth x stageHeight points, cleared to an opaque colour 0xRRGGBB.
+    void beginFrame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
+                    float stageWidth, float stageHeight, uint32_t clearColor);
+    // Flushes what is left; the frame's draw-call count is then final.
+    void endFrame();
+
+    // Draws into `target` (its pixels are points) until endTarget; never clears it.
+    void beginTarget(GpuTexture& target);
+    void endTarget();
+
+    struct State {
+        GpuTexture* texture = nullptr;  // nullptr: plain white
+        BlendMode blend = BlendMode::Normal;
+        Program* program = nullptr;  // nullptr: the standard program
+        Program::Constants constants{};
+        bool operator==(const State&) const = default;
+    };
+
+    void drawQuad(const Vertex (&corners)[4], const State& state);
+    // A rectangle of a space mapped to the stage by `toStage`, with texture
+    // coordinates `uv`, coloured 0xRRGGBB at an opacity.
+    void drawRect(const Matrix& toStage, const Rect& rect, const UvRect& uv, uint32_t color,
+                  float alpha, const State& state);
+    void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                       const State& state);
+
+    // Draw calls since beginFrame (during a frame) or of the last frame (after it).
+    int drawCalls() const { return drawCalls_; }
+
+    // Drops the GL objects of a lost context; they are made again on next use.
+    void forgetGlObjects();
+
+private:
+    struct Target {
+        GpuTexture* texture;
+        int x, y, width, height;
+        float mvp[16];
+    };
+    void flush();
+    void bindTarget(const Target& target);
+    void prepare(const State& state, size_t vertexCount);
+    static void ortho(float width, float height, bool flipY, float out[16]);
+    GpuTexture& white();
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    State state_;
+    std::vector<Target> targets_;
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::unique_ptr<GpuTexture> white_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,113 @@
+#include "engine/render/Program.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace engine::render {
+
+namespace {
+
+const char* kVertex = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform mat4 uMvp;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+GLuint compile(GLenum kind, const std::string& source) {
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "[render] shader does not compile: %s\n", log);
+    }
+    return shader;
+}
+
+// Live programs, for rebuilding after a lost context (main thread only).
+std::vector<Program*>& registry() {
+    static std::vector<Program*> all;
+    return all;
+}
+
+}  // namespace
+
+Program::Program(std::string vertexSource, std::string fragmentSource)
+    : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
+    registry().push_back(this);
+}
+
+Program::~Program() {
+    auto& all = registry();
+    std::erase(all, this);
+    if (name_) glDeleteProgram(name_);
+}
+
+void Program::forgetAllGlNames() {
+    for (Program* p : registry()) p->name_ = 0;
+}
+
+Program& Program::standard() {
+    // Never destroyed: it may outlive the GL context at exit.
+    static Program* program = new Program(kVertex, kFragment);
+    return *program;
+}
+
+const char* Program::standardFragmentSource() { return kFragment; }
+const char* Program::standardVertexSource() { return kVertex; }
+
+void Program::build() {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource_);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource_);
+    name_ = glCreateProgram();
+    glAttachShader(name_, vs);
+    glAttachShader(name_, fs);
+    glBindAttribLocation(name_, 0, "aPosition");
+    glBindAttribLocation(name_, 1, "aTexCoord");
+    glBindAttribLocation(name_, 2, "aColor");
+    glLinkProgram(name_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(name_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(name_, sizeof log, nullptr, log);
+        std::fprintf(stderr, "[render] shader program does not link: %s\n", log);
+    }
+    mvp_ = glGetUniformLocation(name_, "uMvp");
+    texture_ = glGetUniformLocation(name_, "uTexture");
+    constants_ = glGetUniformLocation(name_, "uConstants");
+}
+
+void Program::use(const float mvp[16], const Constants& constants) {
+    if (!name_) build();
+    glUseProgram(name_);
+    glUniformMatrix4fv(mvp_, 1, GL_FALSE, mvp);
+    glUniform1i(texture_, 0);
+    if (constants_ >= 0) glUniform4fv(constants_, kMaxConstants, constants.data());
+}
+
+}  // namespace engine::render
