@@ -24,8 +24,8 @@ function(engine_library name)
   target_link_libraries(engine_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# project_test(NAME SOURCES ... DEPS ...): a GoogleTest program run by CTest
-# headless (offscreen video, dummy audio) with the tests folder as fixtures root.
+# project_test(NAME SOURCES ... DEPS ...): a GoogleTest program run by CTest;
+# its main (tests/main) makes it headless: offscreen video, dummy audio.
 function(project_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -34,12 +34,8 @@ function(project_test name)
   target_compile_definitions(${name} PRIVATE
     FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1"
-               TIMEOUT 120)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # project_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program. The

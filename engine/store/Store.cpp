@@ -1,0 +1,263 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine::store {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Waiting this long for another connection's lock before giving up.
+constexpr int BUSY_TIMEOUT_MS = 200;
+// Files SQLite may keep next to a database; they travel with it when it is moved aside.
+constexpr std::array<const char*, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
+constexpr int MAX_ASIDE_FILES = 1000;
+
+struct Failure {
+    int code = SQLITE_OK;
+    std::string text;
+    explicit operator bool() const { return code != SQLITE_OK; }
+};
+
+struct StatementCloser {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+Failure lastFailure(sqlite3* db, int code) {
+    return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+Statement prepare(sqlite3* db, const char* sql, Failure& failure) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code != SQLITE_OK) failure = lastFailure(db, code);
+    return Statement(statement);
+}
+
+// Conditions that say nothing about the file itself: the file must not be moved aside.
+bool isTransient(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Write-ahead log with a sync on every commit: a commit is durable once it returns,
+// and a crash at any point leaves the last commit readable.
+Failure configure(sqlite3* db) {
+    const char* sql =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? Failure{} : lastFailure(db, code);
+}
+
+Failure checkIntegrity(sqlite3* db) {
+    Failure failure;
+    Statement check = prepare(db, "PRAGMA quick_check", failure);
+    if (failure) return failure;
+    int code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return lastFailure(db, code);
+    auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    std::string result = verdict ? verdict : "";
+    return result == "ok" ? Failure{} : Failure{SQLITE_CORRUPT, "integrity check: " + result};
+}
+
+std::optional<std::string> columnText(sqlite3_stmt* statement, int column) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return std::nullopt;
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool hasEntries(sqlite3* db, Failure& failure) {
+    Statement find = prepare(db, "SELECT 1 FROM sqlite_master WHERE name = 'entries'", failure);
+    if (failure) return false;
+    int code = sqlite3_step(find.get());
+    if (code != SQLITE_ROW && code != SQLITE_DONE) failure = lastFailure(db, code);
+    return code == SQLITE_ROW;
+}
+
+Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
+    Failure failure;
+    if (!hasEntries(db, failure)) return failure;
+    Statement select = prepare(db, "SELECT key, value FROM entries", failure);
+    if (failure) return failure;
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::optional<std::string> key = columnText(select.get(), 0);
+        std::optional<std::string> text = columnText(select.get(), 1);
+        if (!key || !text) return {SQLITE_CORRUPT, "an entry without key or value"};
+        nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+        if (value.is_discarded()) return {SQLITE_CORRUPT, "value of '" + *key + "' is not JSON"};
+        values[*key] = std::move(value);
+    }
+    return code == SQLITE_DONE ? Failure{} : lastFailure(db, code);
+}
+
+Failure openAndRead(const fs::path& file, sqlite3*& db,
+                    std::map<std::string, nlohmann::json>& values) {
+    int code =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return lastFailure(db, code);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    // Until the file has been read whole, closing must neither fold the write-ahead
+    // log into it nor delete the log, and nothing is written: a file found bad is
+    // moved aside as it was.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (Failure failure = checkIntegrity(db)) return failure;
+    if (Failure failure = readAll(db, values)) return failure;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return configure(db);
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool isValidName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+fs::path withSuffix(fs::path path, const std::string& suffix) { return path += suffix; }
+
+}  // namespace
+
+Store::Store(const std::string& name, const fs::path& directory) : name_(name) {
+    if (!isValidName(name)) throw std::invalid_argument("invalid store name: '" + name + "'");
+    file_ = directory / (name + ".sqlite");
+    open();
+}
+
+Store::~Store() { closeDatabase(); }
+
+void Store::open() {
+    std::error_code error;
+    fs::create_directories(file_.parent_path(), error);
+    Failure failure = openAndRead(file_, db_, values_);
+    if (!failure) return;
+    closeDatabase();
+    values_.clear();
+    if (isTransient(failure.code) || !fs::exists(fs::symlink_status(file_, error))) {
+        log("cannot open " + file_.string() + " (" + failure.text +
+            "); starting empty, changes will not be saved");
+        return;
+    }
+    std::optional<fs::path> aside = moveAside();
+    if (!aside) {
+        log(file_.string() + " is unreadable (" + failure.text +
+            ") and cannot be moved aside; starting empty, changes will not be saved");
+        return;
+    }
+    Failure again = openAndRead(file_, db_, values_);
+    if (again) {
+        closeDatabase();
+        values_.clear();
+    }
+    log(file_.string() + " is unreadable (" + failure.text + "); moved aside to " +
+        aside->string() +
+        (again ? ", a new file cannot be made (" + again.text + "); changes will not be saved"
+               : ", starting empty"));
+}
+
+std::optional<fs::path> Store::moveAside() const {
+    std::error_code error;
+    for (int n = 1; n <= MAX_ASIDE_FILES; ++n) {
+        fs::path aside = withSuffix(file_, ".bad-" + std::to_string(n));
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
+        fs::rename(file_, aside, error);
+        if (error) return std::nullopt;
+        for (const char* companion : COMPANIONS) {
+            fs::path from = withSuffix(file_, companion);
+            if (!fs::exists(fs::symlink_status(from, error))) continue;
+            // A log left behind would be replayed into the new database.
+            fs::rename(from, withSuffix(aside, companion), error);
+            if (error) return std::nullopt;
+        }
+        return aside;
+    }
+    return std::nullopt;
+}
+
+void Store::closeDatabase() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::optional<nlohmann::json> Store::get(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void Store::set(const std::string& key, nlohmann::json value) {
+    values_[key] = std::move(value);
+    unsaved_.insert(key);
+}
+
+bool Store::flush() {
+    if (!db_) return false;
+    if (unsaved_.empty()) return true;
+    if (!writeChanges()) {
+        log("flush of " + file_.string() + " failed (" + sqlite3_errmsg(db_) + ")");
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        return false;
+    }
+    unsaved_.clear();
+    return true;
+}
+
+bool Store::writeChanges() {
+    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
+    Failure failure;
+    Statement upsert = prepare(db_,
+                               "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                               failure);
+    if (failure) return false;
+    for (const std::string& key : unsaved_) {
+        // Strings that are not valid UTF-8 are stored with replacement characters.
+        std::string text =
+            values_.at(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert.get(), 2, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(upsert.get()) != SQLITE_DONE) return false;
+        sqlite3_reset(upsert.get());
+    }
+    upsert.reset();
+    return exec(db_, "COMMIT");
+}
+
+nlohmann::json Store::data() const {
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& [key, value] : values_) all[key] = value;
+    return all;
+}
+
+// One line per event, whatever the SQLite messages inside hold.
+void Store::log(std::string message) const {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::cerr << "store " << name_ << ": " << message << '\n';
+}
+
+}  // namespace engine::store

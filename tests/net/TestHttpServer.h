@@ -1,0 +1,76 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 at a random port for tests: one request per
+// connection, each on its own thread (a bounded number), answering from a table of
+// routes and counting the requests per path. Unknown paths get 404 "no such path".
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+struct Route {
+    Route(int answerStatus = 200, std::string answerBody = "")
+        : status(answerStatus), body(std::move(answerBody)) {}
+    Route& withHeader(std::string name, std::string value) {
+        headers.emplace_back(std::move(name), std::move(value));
+        return *this;
+    }
+    Route& withDelay(std::chrono::milliseconds wait) {
+        delay = wait;
+        return *this;
+    }
+    Route& cutOffAfter(std::size_t bytes) {
+        cutAfter = bytes;
+        return *this;
+    }
+    Route& withoutLength() {
+        sendLength = false;
+        return *this;
+    }
+
+    int status;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::chrono::milliseconds delay{0};  // before anything is sent
+    // Sends only this many body bytes, then closes, while Content-Length promises all.
+    std::optional<std::size_t> cutAfter;
+    // Leaves Content-Length out: the body ends where the connection closes.
+    bool sendLength = true;
+};
+
+class TestHttpServer {
+public:
+    TestHttpServer();
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    void route(const std::string& path, Route route);
+    std::string url(const std::string& path) const;
+    int port() const { return port_; }
+    int requests(const std::string& path) const;
+    std::vector<std::string> methods(const std::string& path) const;
+
+private:
+    void acceptLoop();
+    void serve(int client);
+    void answer(int client, const std::string& method, const std::string& path);
+    bool waitOrStop(std::chrono::milliseconds delay);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::map<std::string, Route> routes_;
+    std::map<std::string, std::vector<std::string>> seen_;
+    std::vector<std::thread> connections_;
+    std::thread acceptor_;
+};
