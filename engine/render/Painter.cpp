@@ -35,7 +35,8 @@ void Painter::ortho(float width, float height, bool flipY, float out[16]) {
 }
 
 void Painter::beginFrame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
-                         float stageWidth, float stageHeight, uint32_t clearColor) {
+                         float stageWidth, float stageHeight,
+                         std::optional<uint32_t> clearColor) {
     drawCalls_ = 0;
     targets_.clear();
     Target screen{nullptr, viewportX, viewportY, viewportWidth, viewportHeight, {}};
@@ -43,8 +44,9 @@ void Painter::beginFrame(int viewportX, int viewportY, int viewportWidth, int vi
     targets_.push_back(screen);
     bindTarget(screen);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(((clearColor >> 16) & 0xff) / 255.0f, ((clearColor >> 8) & 0xff) / 255.0f,
-                 (clearColor & 0xff) / 255.0f, 1.0f);
+    if (!clearColor) return;
+    uint32_t c = *clearColor;
+    glClearColor(((c >> 16) & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, (c & 0xff) / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Starts drawing to the screen: a viewport in pixels showing a stage of
-    // stageWidth x stageHeight points, cleared to an opaque colour 0xRRGGBB.
+    // stageWidth x stageHeight points, first cleared to an opaque colour
+    // 0xRRGGBB, or drawn over what is there (a layer above another) without one.
     void beginFrame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
-                    float stageWidth, float stageHeight, uint32_t clearColor);
+                    float stageWidth, float stageHeight, std::optional<uint32_t> clearColor);
     // Flushes what is left; the frame's draw-call count is then final.
     void endFrame();
 
