@@ -1,0 +1,13 @@
+#pragma once
+// The one failure type of the baker: its message names the source or tool at fault.
+#include <stdexcept>
+#include <string>
+
+namespace baker {
+
+class BakeError : public std::runtime_error {
+public:
+    explicit BakeError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace baker
