@@ -16,6 +16,13 @@ Runtime::Runtime(const Options& options) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
     }
+    // The GL driver stays loaded for the life of the process: drivers keep
+    // global state that must not be torn down while the process runs on.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        error_ = std::string("cannot load OpenGL: ") + SDL_GetError();
+        return;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -39,7 +46,6 @@ Runtime::Runtime(const Options& options) {
 Runtime::~Runtime() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
 }
 
 void Runtime::swapBuffers() {

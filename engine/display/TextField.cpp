@@ -24,7 +24,7 @@ float& resolution() {
 
 // Open fonts by file and pixel size; they live for the run.
 TTF_Font* openFont(const std::string& path, int pixels) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    static auto& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>();
     auto key = std::make_pair(path, pixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {

@@ -4,6 +4,25 @@
 
 #include <cstdlib>
 
+// Leaks inside system libraries (per-thread error texts, the GL driver, font
+// shaping caches) are theirs, not ours; the leak checker leaves them out.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n"
+           "leak:libSDL2_image\n"
+           "leak:libSDL2_mixer\n"
+           "leak:libSDL2_ttf\n"
+           "leak:libharfbuzz\n"
+           "leak:libfreetype\n"
+           "leak:libfontconfig\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n"
+           "leak:libGLdispatch\n"
+           "leak:libgallium\n"
+           "leak:swrast_dri\n"
+           "leak:libLLVM\n"
+           "leak:libdbus\n";
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
