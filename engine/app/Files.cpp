@@ -138,3 +138,14 @@ void Files::writeAsync(fs::path path, Bytes bytes, WriteDone done) {
 }
 
 }  // namespace engine::app
+
+namespace engine::app {
+
+void Files::readAsync(fs::path path, std::function<void(std::optional<Bytes>)> done) {
+    writer().run([path = std::move(path), done = std::move(done)] {
+        auto bytes = std::make_shared<std::optional<Bytes>>(read(path));
+        MainQueue::shared().post([done, bytes] { done(std::move(*bytes)); });
+    });
+}
+
+}  // namespace engine::app

@@ -33,6 +33,11 @@ public:
     static std::optional<Bytes> read(const std::filesystem::path& path);
     static std::optional<std::string> readText(const std::filesystem::path& path);
 
+    // Reads on the background thread of the writes; the result (nothing when
+    // the file cannot be read) comes through the main queue.
+    static void readAsync(std::filesystem::path path,
+                          std::function<void(std::optional<Bytes>)> done);
+
     // Writes on a background thread through a temporary file, fsync and rename,
     // so a reader sees the old content or the new, never a part. The result
     // comes through the main queue.
