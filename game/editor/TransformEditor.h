@@ -1,0 +1,37 @@
+#pragma once
+// The layout table: layout name -> display properties, read from
+// "assets/editor/data.json". A screen registers a display object under its
+// layout name and the object takes the stored properties at once.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::display {
+class DisplayObject;
+}
+
+namespace game {
+
+class TransformEditor {
+public:
+    // The one table, made on first use.
+    static TransformEditor& instance();
+
+    // Only instance() makes one; a second construction throws.
+    TransformEditor();
+    TransformEditor(const TransformEditor&) = delete;
+    TransformEditor& operator=(const TransformEditor&) = delete;
+
+    // Replaces the table (a JSON object; anything else counts as empty).
+    void setData(const nlohmann::json& data);
+    // Names the object `id` and applies the table's entry for it, if any.
+    void registerObject(engine::display::DisplayObject& object, const std::string& id);
+
+    const nlohmann::json& data() const { return data_; }
+
+private:
+    nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace game
