@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/display/Keeper.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -194,4 +195,27 @@ TEST(EventDispatcher, ListenersMayRemoveListenersOrDestroyTheirObject) {
     leaf->dispatchEventWith("die", true);
     EXPECT_EQ(root.numChildren(), 0);
     EXPECT_EQ(parentCalls, 1);  // the bubbling path goes on past the destroyed target
+}
+
+TEST(Keeper, HoldsAnObjectOffTheListAndMovesItBetweenParents) {
+    engine::display::Keeper<Quad> keeper(std::make_unique<Quad>(4, 4));
+    Quad* quad = keeper.get();
+    Sprite a, b;
+    a.add<Quad>(1, 1);
+    EXPECT_EQ(keeper.addTo(a, 0), quad);
+    EXPECT_EQ(a.getChildIndex(quad), 0);
+    keeper.addTo(b);  // straight from one parent to another
+    EXPECT_EQ(quad->parent(), &b);
+    EXPECT_EQ(a.numChildren(), 1);
+    keeper.remove();
+    EXPECT_EQ(quad->parent(), nullptr);
+    EXPECT_FALSE(keeper.onDisplay());
+    keeper.remove();  // twice is harmless
+    EXPECT_EQ(keeper.get(), quad);
+    {
+        Sprite doomed;
+        keeper.addTo(doomed);
+    }
+    EXPECT_EQ(keeper.get(), nullptr);  // its parent destroyed it
+    EXPECT_EQ(keeper.addTo(a), nullptr);
 }
