@@ -3,7 +3,8 @@
 
 find_package(PkgConfig REQUIRED)
 
-set(PROJECT_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+# -Wrestrict is left out: g++ 12 reports false overlaps inside std::string at -O3.
+set(PROJECT_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict)
 if(WERROR)
   list(APPEND PROJECT_WARNINGS -Werror)
 endif()
