@@ -95,6 +95,9 @@ void Runtime::handleEvent(const SDL_Event& e) {
         case SDL_QUIT: quitting_ = true; break;
         case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
         case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+        case SDL_RENDER_DEVICE_RESET:
+            if (onContextLost) onContextLost();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

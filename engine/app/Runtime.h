@@ -55,6 +55,8 @@ public:
     // The application goes to the background (false) or comes back (true).
     std::function<void(bool active)> onActivate;
     std::function<void(int width, int height)> onResize;
+    // The GL context was lost and made anew: GPU objects must be rebuilt.
+    std::function<void()> onContextLost;
 
     bool active() const { return active_; }
 

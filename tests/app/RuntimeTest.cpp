@@ -81,6 +81,12 @@ TEST(Runtime, LifecycleEventsReportEachChangeOnce) {
     runtime.handleEvent(window(SDL_WINDOWEVENT_RESTORED));
     runtime.handleEvent(window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    int lost = 0;
+    runtime.onContextLost = [&] { ++lost; };
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    runtime.handleEvent(reset);
+    EXPECT_EQ(lost, 1);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     runtime.handleEvent(quit);
