@@ -34,6 +34,19 @@ void DisplayList::render() {
     painter_.endFrame();
 }
 
+render::Pixels DisplayList::snapshot() {
+    render::GpuTexture target(render::Pixels(viewportWidth_, viewportHeight_), false);
+    const float width = stage_->stageWidth(), height = stage_->stageHeight();
+    painter_.beginTarget(target, width, height);
+    render::Painter::State opaque;
+    opaque.blend = render::BlendMode::None;
+    painter_.drawRect({}, {0, 0, width, height}, {0, 0, 1, 1}, stage_->color(), 1.0f, opaque);
+    stage_->render(painter_, stage_->transformationMatrix(), 1.0f);
+    painter_.endTarget();
+    target.readBack();
+    return target.pixels();
+}
+
 void DisplayList::touch(int id, TouchPhase phase, float pixelX, float pixelY) {
     if (!started_) return;
     float x = (pixelX - float(viewportX_)) * stage_->stageWidth() / float(viewportWidth_);

@@ -7,6 +7,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Pixels.h"
 
 namespace engine::display {
 
@@ -34,6 +35,9 @@ public:
     void advanceTime(double seconds);
     // Draws the stage; nothing when rendering is suspended.
     void render();
+    // The stage drawn at once, off screen, into pixels of the viewport's size
+    // (device pixels), rows top to bottom; also while rendering is suspended.
+    render::Pixels snapshot();
     // A touch at a window point in pixels; ignored when stopped.
     void touch(int id, TouchPhase phase, float pixelX, float pixelY);
 

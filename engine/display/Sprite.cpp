@@ -110,7 +110,10 @@ DisplayObject* Sprite::hitTest(Point local) {
 }
 
 void Sprite::render(render::Painter& painter, const Matrix& toStage, float parentAlpha) {
-    float alpha = parentAlpha * this->alpha();
+    renderChildren(painter, toStage, parentAlpha * alpha());
+}
+
+void Sprite::renderChildren(render::Painter& painter, const Matrix& toStage, float alpha) {
     // Index loop: a child's render may not change the list, but stay in bounds anyway.
     for (size_t i = 0; i < children_.size(); ++i) {
         DisplayObject* child = children_[i].get();

@@ -59,6 +59,8 @@ public:
 protected:
     render::Rect localBounds() const override;
     void broadcast(Event& event) override;
+    // Draws the visible children, first to last, at the given opacity.
+    void renderChildren(render::Painter& painter, const render::Matrix& toStage, float alpha);
 
 private:
     void insert(std::unique_ptr<DisplayObject> child, int index);

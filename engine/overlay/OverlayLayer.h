@@ -45,6 +45,7 @@ public:
     // or over a clear colour 0xRRGGBB when the GPU layer drew nothing this frame.
     void render(std::optional<uint32_t> clearColor = std::nullopt);
     int drawCalls() const { return painter_.drawCalls(); }
+    render::Painter& painter() { return painter_; }
 
     // Shows an alert above everything else on the overlay; it takes itself away
     // when a button is tapped. The pointer is valid until then.

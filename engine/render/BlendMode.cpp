@@ -15,6 +15,7 @@ void applyBlendMode(BlendMode mode) {
         {GL_ONE, GL_ONE_MINUS_SRC_COLOR},        // Screen
         {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},       // Erase
         {GL_ONE, GL_ZERO},                       // None
+        {GL_ZERO, GL_SRC_ALPHA},                 // Mask
     };
     const Factors& f = table[int(mode)];
     glEnable(GL_BLEND);

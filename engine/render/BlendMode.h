@@ -10,6 +10,7 @@ enum class BlendMode {
     Screen,    // lightens
     Erase,     // removes the destination where the source is opaque
     None,      // replaces the destination
+    Mask,      // keeps the destination only where the source is opaque
 };
 
 // Sets glBlendFunc for a mode.

@@ -1,6 +1,8 @@
 #include "engine/render/GpuTexture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine::render {
@@ -13,6 +15,8 @@ std::vector<GpuTexture*>& registry() {
     static std::vector<GpuTexture*> all;
     return all;
 }
+
+unsigned generation = 0;
 
 }  // namespace
 
@@ -61,20 +65,38 @@ GLuint GpuTexture::framebuffer() {
     return framebuffer_;
 }
 
-void GpuTexture::readBack() {
+void GpuTexture::readBack() { readBack({0, 0, float(width()), float(height())}); }
+
+void GpuTexture::readBack(const Rect& region) {
     if (!framebuffer_) return;
+    int x0 = std::max(0, int(std::floor(region.left())));
+    int y0 = std::max(0, int(std::floor(region.top())));
+    int x1 = std::min(width(), int(std::ceil(region.right())));
+    int y1 = std::min(height(), int(std::ceil(region.bottom())));
+    if (x0 >= x1 || y0 >= y1) return;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixels_.width, pixels_.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels_.rgba.data());
+    // Framebuffer row y holds the copy's row y: targets are drawn with y up in GL terms.
+    const int w = x1 - x0, h = y1 - y0;
+    if (w == width()) {
+        glReadPixels(0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.at(0, y0));
+    } else {
+        std::vector<uint8_t> rows(size_t(w) * size_t(h) * 4);
+        glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        for (int y = 0; y < h; ++y)
+            std::memcpy(pixels_.at(x0, y0 + y), &rows[size_t(y) * size_t(w) * 4], size_t(w) * 4);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
 }
 
 void GpuTexture::forgetAllGlNames() {
     for (GpuTexture* t : registry()) t->name_ = t->framebuffer_ = 0;
+    ++generation;
 }
+
+unsigned GpuTexture::contextGeneration() { return generation; }
 
 void GpuTexture::restoreAll() {
     for (GpuTexture* t : registry()) t->upload();

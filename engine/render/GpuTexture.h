@@ -6,6 +6,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Rect.h"
 
 namespace engine::render {
 
@@ -27,8 +28,10 @@ public:
 
     // Replaces the pixels (same size or not) and re-uploads.
     void setPixels(Pixels pixels);
-    // Copies the GPU's content of a render target back into the main-memory copy.
+    // Copies the GPU's content of a render target back into the main-memory copy:
+    // all of it, or the pixels a region touches (clipped to the texture).
     void readBack();
+    void readBack(const Rect& region);
     // A framebuffer drawing into this texture (made on first use).
     GLuint framebuffer();
 
@@ -36,6 +39,9 @@ public:
     static void forgetAllGlNames();
     // Upload every live texture again into the current context.
     static void restoreAll();
+    // Changes each time the GL names are forgotten, so that pictures kept only
+    // on the GPU can tell that they must be drawn again.
+    static unsigned contextGeneration();
 
 private:
     void upload();

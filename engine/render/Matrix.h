@@ -10,6 +10,8 @@ namespace engine::render {
 struct Matrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    bool operator==(const Matrix&) const = default;
+
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     // This transform followed by `after`.

@@ -1,12 +1,26 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::render {
 
 namespace {
+
 constexpr size_t kMaxVertices = 65536;  // indices are 16 bits
+
+// The column-major 4x4 product of a projection and a 2D affine transform.
+void multiply(const float projection[16], const Matrix& m, float out[16]) {
+    const float affine[16] = {m.a, m.b, 0, 0, m.c, m.d, 0, 0, 0, 0, 1, 0, m.tx, m.ty, 0, 1};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * affine[col * 4 + k];
+            out[col * 4 + row] = sum;
+        }
 }
+
+}  // namespace
 
 Painter::Painter() {
     vertices_.reserve(4096);
@@ -14,6 +28,7 @@ Painter::Painter() {
 }
 
 Painter::~Painter() {
+    if (generation_ != GpuTexture::contextGeneration()) return;  // names of a lost context
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
@@ -53,17 +68,35 @@ void Painter::beginFrame(int viewportX, int viewportY, int viewportWidth, int vi
 void Painter::endFrame() { flush(); }
 
 void Painter::beginTarget(GpuTexture& target) {
+    beginTarget(target, float(target.width()), float(target.height()));
+}
+
+void Painter::beginTarget(GpuTexture& target, float width, float height) {
     flush();
     Target t{&target, 0, 0, target.width(), target.height(), {}};
-    ortho(float(target.width()), float(target.height()), false, t.mvp);
+    ortho(width, height, false, t.mvp);
+    t.pixelsPerPointX = float(target.width()) / width;
+    t.pixelsPerPointY = float(target.height()) / height;
     targets_.push_back(t);
     bindTarget(t);
 }
 
-void Painter::endTarget() {
+Rect Painter::endTarget() {
     flush();
-    if (targets_.size() > 1) targets_.pop_back();
-    bindTarget(targets_.back());
+    // The screen stays at the bottom of the stack; drawing outside a frame
+    // leaves GL on the default framebuffer.
+    if (targets_.empty() || !targets_.back().texture) return {};
+    Target done = targets_.back();
+    targets_.pop_back();
+    if (targets_.empty())
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    else
+        bindTarget(targets_.back());
+    if (done.touchedAll) return {0, 0, float(done.width), float(done.height)};
+    if (!done.touchedAny) return {};
+    const Rect& r = done.touched;
+    return {r.x * done.pixelsPerPointX, r.y * done.pixelsPerPointY, r.width * done.pixelsPerPointX,
+            r.height * done.pixelsPerPointY};
 }
 
 void Painter::bindTarget(const Target& target) {
@@ -71,13 +104,33 @@ void Painter::bindTarget(const Target& target) {
     glViewport(target.x, target.y, target.width, target.height);
 }
 
-void Painter::prepare(const State& state, size_t vertexCount) {
-    if (!(state == state_) || vertices_.size() + vertexCount > kMaxVertices) flush();
+void Painter::prepare(const State& state, std::span<const Vertex> vertices) {
+    if (!(state == state_) || vertices_.size() + vertices.size() > kMaxVertices) flush();
     state_ = state;
+    if (!targets_.empty() && targets_.back().texture) noteTouched(state, vertices);
+}
+
+void Painter::noteTouched(const State& state, std::span<const Vertex> vertices) {
+    Target& target = targets_.back();
+    if (target.touchedAll || vertices.empty()) return;
+    if (state.program) {
+        target.touchedAll = true;
+        return;
+    }
+    Point first = state.model.apply({vertices[0].x, vertices[0].y});
+    float l = first.x, r = first.x, t = first.y, b = first.y;
+    for (const Vertex& v : vertices) {
+        Point p = state.model.apply({v.x, v.y});
+        l = std::min(l, p.x), r = std::max(r, p.x);
+        t = std::min(t, p.y), b = std::max(b, p.y);
+    }
+    Rect box{l, t, r - l, b - t};
+    target.touched = target.touchedAny ? target.touched.united(box) : box;
+    target.touchedAny = true;
 }
 
 void Painter::drawQuad(const Vertex (&corners)[4], const State& state) {
-    prepare(state, 4);
+    prepare(state, corners);
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + 4);
     const uint16_t quad[6] = {0, 1, 2, 1, 3, 2};
@@ -104,7 +157,7 @@ void Painter::drawRect(const Matrix& toStage, const Rect& rect, const UvRect& uv
 void Painter::drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                             const State& state) {
     if (vertices.size() > kMaxVertices) return;
-    prepare(state, vertices.size());
+    prepare(state, vertices);
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (uint16_t i : indices) indices_.push_back(uint16_t(base + i));
@@ -112,11 +165,26 @@ void Painter::drawTriangles(std::span<const Vertex> vertices, std::span<const ui
 
 void Painter::flush() {
     if (indices_.empty()) return;
+    if (targets_.empty()) {  // drawn with no frame or target begun: nowhere to go
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    if (generation_ != GpuTexture::contextGeneration()) {  // buffers of a lost context
+        vertexBuffer_ = indexBuffer_ = 0;
+        generation_ = GpuTexture::contextGeneration();
+    }
     if (!vertexBuffer_) glGenBuffers(1, &vertexBuffer_);
     if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
 
     Program& program = state_.program ? *state_.program : Program::standard();
-    program.use(targets_.back().mvp, state_.constants);
+    const float* mvp = targets_.back().mvp;
+    float modelled[16];
+    if (!(state_.model == Matrix{})) {
+        multiply(mvp, state_.model, modelled);
+        mvp = modelled;
+    }
+    program.use(mvp, state_.constants);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, (state_.texture ? *state_.texture : white()).glName());
     applyBlendMode(state_.blend);

@@ -34,15 +34,23 @@ public:
     // Flushes what is left; the frame's draw-call count is then final.
     void endFrame();
 
-    // Draws into `target` (its pixels are points) until endTarget; never clears it.
+    // Draws into `target` until endTarget; never clears it. Its pixels are
+    // points, or it shows width x height points over its whole area.
     void beginTarget(GpuTexture& target);
-    void endTarget();
+    void beginTarget(GpuTexture& target, float width, float height);
+    // Returns the part of the target the drawing may have changed, in its
+    // pixels: the whole target once a vertex program (which may move vertices)
+    // drew into it, empty when nothing was drawn.
+    Rect endTarget();
 
     struct State {
         GpuTexture* texture = nullptr;  // nullptr: plain white
         BlendMode blend = BlendMode::Normal;
         Program* program = nullptr;  // nullptr: the standard program
         Program::Constants constants{};
+        // Maps the vertices' space to the target's points on the GPU, so that a
+        // vertex program sees positions in the drawing object's own space.
+        Matrix model{};
         bool operator==(const State&) const = default;
     };
 
@@ -57,7 +65,9 @@ public:
     // Draw calls since beginFrame (during a frame) or of the last frame (after it).
     int drawCalls() const { return drawCalls_; }
 
-    // Drops the GL objects of a lost context; they are made again on next use.
+    // Drops the GL objects of a lost context, this painter's and every texture's
+    // and program's; they are made again on next use. Other painters notice
+    // the loss by themselves.
     void forgetGlObjects();
 
 private:
@@ -65,10 +75,14 @@ private:
         GpuTexture* texture;
         int x, y, width, height;
         float mvp[16];
+        float pixelsPerPointX = 1, pixelsPerPointY = 1;
+        Rect touched{};  // in points; meaningful when `touchedAny`
+        bool touchedAny = false, touchedAll = false;
     };
     void flush();
     void bindTarget(const Target& target);
-    void prepare(const State& state, size_t vertexCount);
+    void prepare(const State& state, std::span<const Vertex> vertices);
+    void noteTouched(const State& state, std::span<const Vertex> vertices);
     static void ortho(float width, float height, bool flipY, float out[16]);
     GpuTexture& white();
 
@@ -77,6 +91,7 @@ private:
     State state_;
     std::vector<Target> targets_;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned generation_ = GpuTexture::contextGeneration();  // of the context the buffers live in
     std::unique_ptr<GpuTexture> white_;
     int drawCalls_ = 0;
 };

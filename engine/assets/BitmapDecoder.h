@@ -1,0 +1,33 @@
+#pragma once
+// Decodes picture bytes (PNG) into bitmaps on a background thread. Each result
+// comes on the main thread (through the main queue) in a later turn, never
+// inside the call; bytes that are no picture give a log line and an empty
+// bitmap. Results still due when the decoder is destroyed are dropped.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/app/SerialWorker.h"
+#include "engine/assets/Bitmap.h"
+
+namespace engine::assets {
+
+class BitmapDecoder {
+public:
+    BitmapDecoder();
+    // Finishes the decodes already asked for; their results are dropped.
+    ~BitmapDecoder();
+    BitmapDecoder(const BitmapDecoder&) = delete;
+    BitmapDecoder& operator=(const BitmapDecoder&) = delete;
+
+    // The bytes are copied; `onDone` receives the bitmap.
+    void decode(std::span<const uint8_t> bytes, std::function<void(Bitmap)> onDone);
+
+private:
+    std::shared_ptr<int> alive_;  // expires with the decoder; posted results check it
+    app::SerialWorker worker_;    // destroyed first: its last job ends before alive_ does
+};
+
+}  // namespace engine::assets
