@@ -57,6 +57,8 @@ TEST_F(BrokenSource, EachBrokenSourceIsNamedInTheError) {
         {"textures/01/f.emoji.json", R"({"width": 8, "height": 8, "layers": [], "colour": 1})",
          "unknown key \"colour\""},
         {"bytes/logo.svg", "<svg", "bytes/logo.svg"},
+        {"pictures/assets/overlay/a.svg", "<svg", "pictures/assets/overlay/a.svg"},
+        {"pictures/assets/overlay/a.png", "", "not a picture source"},
         {"sounds/audio/beep.mp3.json", R"({"notes": [{"freq": "H9"}]})", "bad note name \"H9\""},
         {"sounds/audio/hum.mp3.json", R"({"loop": true, "notes": [{"freq": 200}]})",
          "needs its \"length\""},

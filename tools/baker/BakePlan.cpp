@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kEmojiSuffix = ".emoji.json";
 constexpr const char* kVoiceSuffix = ".voice.json";
 constexpr const char* kRecipeSuffix = ".json";
+constexpr const char* kNoteSuffix = ".md";
 
 struct SourceFile {
     fs::path file;        // absolute
@@ -50,15 +51,30 @@ public:
 
     std::vector<BakeUnit> make() {
         planAtlases();
-        planBytes();
+        planPlainPictures("bytes", "assets/textures/ani/", ".png_byte");
+        planPlainPictures("pictures", "", ".png");
         planSounds();
         planCopies();
         planFont();
         if (!firstEmoji_.empty()) planEmojiLicence();
+        checkOutputsUnique();
         return std::move(units_);
     }
 
 private:
+    // Two units writing one file would leave whichever finished last; refuse the plan instead.
+    void checkOutputsUnique() const {
+        std::map<std::string, std::string> maker;  // output -> unit id
+        for (const BakeUnit& unit : units_) {
+            for (const std::string& out : unit.outputs) {
+                auto [it, fresh] = maker.emplace(out, unit.id);
+                if (!fresh)
+                    throw BakeError(out + ": made by both \"" + it->second + "\" and \"" + unit.id +
+                                    "\"");
+            }
+        }
+    }
+
     std::vector<SourceFile> list(const std::string& kind) const {
         std::vector<SourceFile> files;
         fs::path root = o_.sources / kind;
@@ -145,12 +161,16 @@ private:
         return {{base + ".png", std::move(files.png)}, {base + ".xml", std::move(files.xml)}};
     }
 
-    void planBytes() {
-        for (const SourceFile& source : list("bytes")) {
+    // A picture baked whole, untrimmed, into a PNG file of its own at prefix + name + suffix.
+    // Markdown notes beside the pictures (their anchors, for the code) are not baked.
+    void planPlainPictures(const std::string& kind, const std::string& prefix,
+                           const std::string& suffix) {
+        for (const SourceFile& source : list(kind)) {
+            if (Files::endsWith(source.rel, kNoteSuffix)) continue;
             PictureFile p = picture(source, source.rel);
-            std::string out = "assets/textures/ani/" + p.name + ".png_byte";
+            std::string out = prefix + p.name + suffix;
             units_.push_back(
-                {"bytes " + p.name,
+                {kind + " " + source.rel,
                  emojiInputs({p}),
                  {out},
                  [emoji = &emoji_, p, out](const fs::path&) -> BakeOutputs {

@@ -2,10 +2,11 @@
 // Reads the layout of the sources folder and lists the bake units it asks for:
 //   textures/<atlas>/<name>.svg|.emoji.json  -> assets/textures/1x/<atlas>.png + .xml
 //   bytes/<name>.svg|.emoji.json             -> assets/textures/ani/<name>.png_byte
+//   pictures/<path>.svg|.emoji.json          -> <path>.png, untrimmed
 //   sounds/<folder>/<name>.<fmt>.json        -> assets/<folder>/<name>.<fmt>
 //   sounds/<folder>/<name>.<fmt>.voice.json  -> assets/<folder>/<letter><name>.<fmt> per driver
 //   copy/<path>                              -> <path> in the application folder, as is
-// plus the shipped font and the licences of what is used.
+// plus the shipped font and the licences of what is used. No two units may make the same file.
 #include <vector>
 
 #include "tools/baker/BakeOptions.h"
