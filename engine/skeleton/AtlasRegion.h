@@ -1,0 +1,21 @@
+#pragma once
+// A picture of a pack's atlas: its rectangle in the atlas image, the untrimmed
+// frame it was cut from (as in atlas files) and an optional pivot.
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Rect.h"
+#include "engine/skeleton/Vec2.h"
+
+namespace engine::skeleton {
+
+struct AtlasRegion {
+    std::string name;
+    render::Rect region;
+    std::optional<render::Rect> frame;
+    std::optional<Vec2> pivot;  // in the untrimmed picture's points
+    bool operator==(const AtlasRegion&) const = default;
+};
+
+}  // namespace engine::skeleton

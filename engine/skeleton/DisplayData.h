@@ -1,0 +1,24 @@
+#pragma once
+// One thing a slot can show: a picture of the pack's atlas or a nested
+// armature of the same pack, placed relative to the slot's bone.
+
+#include <optional>
+#include <string>
+
+#include "engine/skeleton/Transform.h"
+#include "engine/skeleton/Vec2.h"
+
+namespace engine::skeleton {
+
+struct DisplayData {
+    enum class Kind { Image, Armature };
+    Kind kind = Kind::Image;
+    std::string name;  // an atlas region or an armature of the pack
+    Transform transform;
+    // The point of the picture that sits on the transform's origin; absent:
+    // the region's own pivot, else the picture's centre. Images only.
+    std::optional<Vec2> pivot;
+    bool operator==(const DisplayData&) const = default;
+};
+
+}  // namespace engine::skeleton
