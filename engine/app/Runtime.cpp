@@ -64,13 +64,21 @@ void Runtime::run() {
     }
 }
 
-void Runtime::runFrame(double seconds) { frame(seconds); }
+void Runtime::useManualClock() {
+    manualClock_ = true;
+    manualMs_ = double(Timers::shared().now());  // time never runs backwards for timers
+}
+
+void Runtime::runFrame(double seconds) {
+    manualMs_ += seconds * 1000;
+    frame(seconds);
+}
 
 void Runtime::frame(double seconds) {
     frameTime_ = seconds;
     pollEvents();
     MainQueue::shared().drain();
-    Timers::shared().update(Timers::nowMs());
+    Timers::shared().update(manualClock_ ? int64_t(manualMs_) : Timers::nowMs());
     if (onFrame) onFrame(seconds);
 }
 

@@ -37,6 +37,9 @@ public:
     void run();
     // Runs one frame with the given frame time, without waiting (tests).
     void runFrame(double seconds);
+    // Timers follow the frame times given to runFrame instead of the wall
+    // clock, so tests run delays frame by frame.
+    void useManualClock();
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
 
@@ -76,6 +79,8 @@ private:
     bool quitting_ = false;
     bool active_ = true;
     bool mouseDown_ = false;
+    bool manualClock_ = false;
+    double manualMs_ = 0;
 };
 
 }  // namespace engine::app

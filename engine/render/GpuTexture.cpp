@@ -10,10 +10,11 @@ namespace engine::render {
 namespace {
 
 // Live textures, for rebuilding after a lost context. Textures are made and
-// destroyed on the main thread only.
+// destroyed on the main thread only. Never destroyed itself: textures held by
+// other statics may be destroyed after it at exit.
 std::vector<GpuTexture*>& registry() {
-    static std::vector<GpuTexture*> all;
-    return all;
+    static auto* all = new std::vector<GpuTexture*>();
+    return *all;
 }
 
 unsigned generation = 0;

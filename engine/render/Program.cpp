@@ -48,8 +48,8 @@ GLuint compile(GLenum kind, const std::string& source) {
 
 // Live programs, for rebuilding after a lost context (main thread only).
 std::vector<Program*>& registry() {
-    static std::vector<Program*> all;
-    return all;
+    static auto* all = new std::vector<Program*>();  // outlives every program, at exit too
+    return *all;
 }
 
 }  // namespace
