@@ -27,6 +27,7 @@ TEST_F(BakeRun, TwoBakesOfTheSampleSourcesGiveEqualBytes) {
     EXPECT_THAT(files, ::testing::Contains(fs::path("assets/audio/Dovana.mp3")));
     EXPECT_THAT(files, ::testing::Contains(fs::path("assets/emocijos/Bgarage_emocijos_01.mp3")));
     EXPECT_THAT(files, ::testing::Contains(fs::path("licenses/fluent-emoji-flat.txt")));
+    EXPECT_THAT(files, ::testing::Contains(fs::path("assets/textures/ani/dragon_exp.png_byte")));
     for (const fs::path& file : files) {
         EXPECT_EQ(Files::read(first.appDir / file), Files::read(second.appDir / file)) << file;
     }

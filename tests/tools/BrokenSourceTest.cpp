@@ -64,6 +64,18 @@ TEST_F(BrokenSource, EachBrokenSourceIsNamedInTheError) {
          "needs its \"length\""},
         {"sounds/audio/beep.flac.json", "{}", "sounds/audio/beep.flac.json"},
         {"sounds/emocijos/yay.mp3.voice.json", R"({"text": "yay"})", "drivers.json: missing"},
+        {"skeletons/Bad.armature.json", R"({"bones": [)", "skeletons/Bad.armature.json"},
+        {"skeletons/Lost.armature.json",
+         R"({"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b",
+             "displays": [{"name": "eyes/open"}]}]})",
+         "Lost.armature.json: slot 's' shows the picture 'eyes/open', but there is no "
+         "skeletons/eyes/open.svg"},
+        {"skeletons/Loose.armature.json", R"({"bones": [{"name": "b", "parent": "nobody"}]})",
+         "Loose.armature.json: armature 'Loose' bone 'b': parent 'nobody' is not an earlier bone"},
+        {"skeletons/Boy.armature.json", R"({"name": "Girl"})", "\"Boy\", the file's name"},
+        {"skeletons/deep/A.armature.json", "{}", "at the top of skeletons/"},
+        {"skeletons/notes.txt", "", "not a picture source"},
+        {"skeletons/eye.svg", "<svg", "skeletons/eye.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -31,23 +31,22 @@ void readPivot(const Picture& picture, AtlasSprite& sprite) {
     sprite.pivotY = y;
 }
 
-std::string xmlText(const std::string& atlasName, const std::vector<AtlasSprite>& sprites,
-                    const std::vector<PixelRect>& places) {
+std::string xmlText(const std::string& atlasName, const AtlasPage& page) {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
     pugi::xml_node atlas = doc.append_child("TextureAtlas");
     atlas.append_attribute("imagePath") = (atlasName + ".png").c_str();
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const AtlasSprite& s = sprites[i];
+    for (std::size_t i = 0; i < page.sprites.size(); ++i) {
+        const AtlasSprite& s = page.sprites[i];
         pugi::xml_node node = atlas.append_child("SubTexture");
         auto put = [&](const char* key, double value) {
             node.append_attribute(key) = NumberText::of(value).c_str();
         };
         node.append_attribute("name") = s.name.c_str();
-        put("x", places[i].x + AtlasBuilder::kExtrude);
-        put("y", places[i].y + AtlasBuilder::kExtrude);
+        put("x", page.rects[i].x);
+        put("y", page.rects[i].y);
         put("width", s.pixels.width());
         put("height", s.pixels.height());
         put("frameX", -s.trimX);
@@ -84,6 +83,11 @@ AtlasSprite AtlasBuilder::prepare(const Picture& picture) {
 }
 
 AtlasFiles AtlasBuilder::build(const std::string& atlasName, std::vector<AtlasSprite> sprites) {
+    AtlasPage page = pack(atlasName, std::move(sprites));
+    return {page.sheet.encodePng(), xmlText(atlasName, page)};
+}
+
+AtlasPage AtlasBuilder::pack(const std::string& atlasName, std::vector<AtlasSprite> sprites) {
     std::sort(sprites.begin(), sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
     for (std::size_t i = 1; i < sprites.size(); ++i) {
@@ -96,19 +100,22 @@ AtlasFiles AtlasBuilder::build(const std::string& atlasName, std::vector<AtlasSp
         cells.push_back({s.pixels.width() + 2 * kExtrude + kPadding,
                          s.pixels.height() + 2 * kExtrude + kPadding});
     }
-    auto page = AtlasPacker::pack(cells, kMaxSide);
-    if (!page) {
+    auto packed = AtlasPacker::pack(cells, kMaxSide);
+    if (!packed) {
         throw BakeError("atlas " + atlasName + ": its " + std::to_string(sprites.size()) +
                         " pictures do not fit into " + std::to_string(kMaxSide) + "x" +
                         std::to_string(kMaxSide) + "; move some to another atlas");
     }
-    Image sheet(page->width, page->height);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        int x = page->places[i].x + kExtrude, y = page->places[i].y + kExtrude;
-        sheet.blit(sprites[i].pixels, x, y);
-        sheet.extrude({x, y, sprites[i].pixels.width(), sprites[i].pixels.height()}, kExtrude);
+    AtlasPage page{Image(packed->width, packed->height), std::move(sprites), {}};
+    for (std::size_t i = 0; i < page.sprites.size(); ++i) {
+        const Image& pixels = page.sprites[i].pixels;
+        PixelRect rect{packed->places[i].x + kExtrude, packed->places[i].y + kExtrude,
+                       pixels.width(), pixels.height()};
+        page.sheet.blit(pixels, rect.x, rect.y);
+        page.sheet.extrude(rect, kExtrude);
+        page.rects.push_back(rect);
     }
-    return {sheet.encodePng(), xmlText(atlasName, sprites, page->places)};
+    return page;
 }
 
 }  // namespace baker

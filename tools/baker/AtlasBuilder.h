@@ -26,6 +26,14 @@ struct AtlasFiles {
     std::string xml;
 };
 
+// A packed page before it is written out: the sprites sorted by name and, for each, where its
+// trimmed pixels lie in the sheet.
+struct AtlasPage {
+    Image sheet;
+    std::vector<AtlasSprite> sprites;
+    std::vector<PixelRect> rects;
+};
+
 class AtlasBuilder {
 public:
     static constexpr int kExtrude = 2;  // edge pixels repeated around each piece
@@ -35,6 +43,8 @@ public:
     static AtlasSprite prepare(const Picture& picture);
     // Sprites must have unique names; the XML lists them sorted by name.
     static AtlasFiles build(const std::string& atlasName, std::vector<AtlasSprite> sprites);
+    // The packing step of build, for bakes that describe the regions in their own format.
+    static AtlasPage pack(const std::string& atlasName, std::vector<AtlasSprite> sprites);
 };
 
 }  // namespace baker

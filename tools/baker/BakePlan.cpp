@@ -12,6 +12,7 @@
 #include "tools/baker/Files.h"
 #include "tools/baker/JsonFields.h"
 #include "tools/baker/ParallelFor.h"
+#include "tools/baker/SkeletonBake.h"
 #include "tools/baker/SoundRecipe.h"
 #include "tools/baker/SvgRenderer.h"
 #include "tools/baker/Synthesizer.h"
@@ -53,6 +54,7 @@ public:
         planAtlases();
         planPlainPictures("bytes", "assets/textures/ani/", ".png_byte");
         planPlainPictures("pictures", "", ".png");
+        planSkeletons();
         planSounds();
         planCopies();
         planFont();
@@ -179,6 +181,44 @@ private:
                      return {{out, SvgRenderer::render(picture.svg, picture.source).encodePng()}};
                  }});
         }
+    }
+
+    // Armature sources at the top of skeletons/ and the pictures they show, anywhere below it,
+    // make one pack. Markdown notes are not baked.
+    void planSkeletons() {
+        std::vector<SkeletonSource> armatures, pictures;
+        std::vector<PictureFile> pictureFiles;
+        std::map<std::string, std::string> owner;  // picture name -> source
+        for (const SourceFile& source : list("skeletons")) {
+            if (Files::endsWith(source.rel, kNoteSuffix)) continue;
+            if (Files::endsWith(source.rel, SkeletonBake::kArmatureSuffix)) {
+                if (source.rel.find('/') != std::string::npos)
+                    throw BakeError(source.display +
+                                    ": armature sources go at the top of skeletons/");
+                std::string name = source.rel.substr(
+                    0, source.rel.size() - std::string(SkeletonBake::kArmatureSuffix).size());
+                armatures.push_back({name, source.file, source.display});
+                continue;
+            }
+            PictureFile p = picture(source, source.rel);
+            auto [it, fresh] = owner.emplace(p.name, source.display);
+            if (!fresh)
+                throw BakeError(source.display + ": picture name \"" + p.name +
+                                "\" is already used by " + it->second);
+            pictures.push_back({p.name, source.file, source.display});
+            pictureFiles.push_back(p);
+        }
+        if (armatures.empty() && pictures.empty()) return;
+        std::vector<fs::path> inputs = emojiInputs(pictureFiles);
+        for (const SkeletonSource& a : armatures) inputs.push_back(a.file);
+        units_.push_back({"skeletons",
+                          inputs,
+                          {SkeletonBake::kOutput},
+                          [emoji = &emoji_, jobs = jobs_, armatures, pictures](const fs::path&) {
+                              return BakeOutputs{
+                                  {SkeletonBake::kOutput,
+                                   SkeletonBake::build(armatures, pictures, *emoji, jobs)}};
+                          }});
     }
 
     // "audio/Dovana.mp3" -> folder "audio", stem "Dovana", extension ".mp3".

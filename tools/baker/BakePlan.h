@@ -3,6 +3,8 @@
 //   textures/<atlas>/<name>.svg|.emoji.json  -> assets/textures/1x/<atlas>.png + .xml
 //   bytes/<name>.svg|.emoji.json             -> assets/textures/ani/<name>.png_byte
 //   pictures/<path>.svg|.emoji.json          -> <path>.png, untrimmed
+//   skeletons/<Name>.armature.json and the pictures they show, skeletons/<picture>.svg|.emoji.json
+//                                            -> assets/textures/ani/dragon_exp.png_byte
 //   sounds/<folder>/<name>.<fmt>.json        -> assets/<folder>/<name>.<fmt>
 //   sounds/<folder>/<name>.<fmt>.voice.json  -> assets/<folder>/<letter><name>.<fmt> per driver
 //   copy/<path>                              -> <path> in the application folder, as is
