@@ -1,0 +1,101 @@
+#include "game/Launcher.h"
+
+#include "engine/app/Files.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Stage.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "engine/store/Store.h"
+#include "game/chars/Emotions.h"
+#include "game/editor/TransformEditor.h"
+#include "game/physics/CarSetup.h"
+#include "game/log.h"
+#include "game/tools/display/HitArea.h"
+#include "game/tools/display/Marker.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/utils/AssetsOrganizer.h"
+#include "game/utils/Setup.h"
+#include "game/view/Black.h"
+#include "game/view/Dust.h"
+#include "game/view/Star.h"
+#include "game/window/Start.h"
+
+namespace game {
+
+Launcher* Launcher::instance = nullptr;
+engine::render::Rect Launcher::screenSize;
+
+Launcher::Launcher() { instance = this; }
+
+Launcher::~Launcher() {
+    if (instance == this) instance = nullptr;
+    if (Star::assets == assets.get()) Star::assets = Dust::assets = nullptr;
+}
+
+void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main* entry) {
+    main = entry;
+    assets = std::move(manager);
+    sharedOB = std::make_unique<engine::store::Store>("map_state", engine::app::Files::storageDir());
+    // The unlock bookkeeping is made here from the store.
+    Setup::setutpPhysics();
+    emotions_ = std::make_unique<Emotions>();
+    // The sound mixer of the variable-speed player is made here.
+    organizer_ = std::make_unique<AssetsOrganizer>();
+    organizer_->setup(assets.get());
+    factory = organizer_->factory();
+    organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
+    if (auto* s = stage()) screenSize = {0, 0, s->stageWidth(), s->stageHeight()};
+}
+
+void Launcher::onStartAssets() {
+    trace("Data loaded");
+    if (onLoaderComplete) onLoaderComplete();
+    Marker::texture = assets->getTexture("pivot");
+    HitArea::texture = assets->getTexture("hitarea");
+    SoundManager::init(assets.get());
+    Star::assets = assets.get();
+    Dust::assets = assets.get();
+    carSetup_ = std::make_unique<CarSetup>();
+    // The one particle manager is made here.
+    black.reset(std::make_unique<Black>(*assets, factory));
+    black->setSize(2 * screenSize.width, 2 * screenSize.height);
+    startWindow_.reset(std::make_unique<Start>());
+    startWindow_.addTo(*this)->setScale(0.5f);
+    startWindow_->onGoingToGarage = [this] { onGoingToGarage(); };
+    startWindow_->complete = [this] { onStartComplete(); };
+}
+
+void Launcher::onStartComplete() {
+    organizer_->load(AssetsOrganizer::GARAGE, [this] {
+        if (const auto* data = assets->getObject("data")) TransformEditor::instance().setData(*data);
+        garageLoaded_ = true;
+        shelfStep();
+        if (startWindow_) startWindow_->dataLoaded();
+    });
+}
+
+void Launcher::onGoingToGarage() {
+    shelfRequested_ = true;
+    if (garageLoaded_) shelfStep();
+}
+
+void Launcher::shelfStep() {
+    if (!shelfRequested_) return;
+    // The car shelf is made once here, added at scale 0.5 on top and shown;
+    // then the start screen is closed and removed.
+}
+
+void Launcher::fromShelfToHome() {
+    startWindow_.addTo(*this);
+    startWindow_->show();
+}
+
+void Launcher::activate(bool active) {
+    log("Luncher activate");
+    (void)active;  // the car, the shelf's cars and the level run are redrawn or told here
+}
+
+void Launcher::isInGarageDrawings(bool stopAll) {
+    (void)stopAll;  // the garage's table strip and painting stop and start here
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/chars/Char.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationClock.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "game/Launcher.h"
+#include "game/chars/Emotions.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/tools/utils/Time.h"
+
+namespace game {
+
+namespace {
+
+constexpr float ARMATURE_Y = 10;
+constexpr double VOICE_LEVEL = 0.7;
+// The eyes move at most this far, reached for points this far away or further.
+constexpr float EYE_REACH = 5;
+constexpr float EYE_FULL_REACH_DISTANCE = 200;
+constexpr double EYES_BACK_DELAY = 1;
+constexpr double EYES_BACK_DURATION = 0.3;
+
+const engine::skeleton::SkeletonFactory* rootFactory() {
+    return Launcher::instance ? Launcher::instance->factory : nullptr;
+}
+
+}  // namespace
+
+Char::Char(const engine::skeleton::SkeletonFactory* factory, const std::string& armatureName) {
+    auto built = factory ? factory->buildArmature(armatureName) : nullptr;
+    if (!built) return;
+    armature = addChild(std::move(built));
+    armature->setY(ARMATURE_Y);
+    if (auto* burna = armature->getBone("burna")) burnaarmature = burna->childArmature();
+    eyeBone = armature->getBone("akys");
+    if (burnaarmature)
+        burnaarmature->addEventListener(engine::skeleton::Armature::COMPLETE,
+                                        [this](engine::display::Event&) { onMouthComplete(); });
+}
+
+Char::Char(const std::string& armatureName) : Char(rootFactory(), armatureName) {}
+
+Char::~Char() = default;
+
+void Char::start() {
+    engine::anim::AnimationClock::shared().add(this);
+    if (armature) armature->resume();
+}
+
+void Char::stop() { engine::anim::AnimationClock::shared().remove(this); }
+
+void Char::advanceTime(double seconds) {
+    if (armature) armature->advanceTime(seconds);
+}
+
+void Char::showEmotion(const std::string& id, double delay) {
+    if (delay == 0) {
+        playEmotion(id);
+        return;
+    }
+    // The driver may be gone when the delay runs out.
+    Time::delay({this, "showEmotion"},
+                [alive = lifeToken(), this](const Time::Args& args) {
+                    if (!alive.expired()) showEmotion(std::any_cast<std::string>(args.at(0)));
+                },
+                delay, {id});
+}
+
+void Char::playEmotion(const std::string& id) {
+    std::string voice = Emotions::instance ? Emotions::instance->getSound(id, charLetter) : "";
+    SoundManager::playSound(voice, VOICE_LEVEL);
+    lastEmotion_ = id;
+    if (burnaarmature) burnaarmature->play(id);
+}
+
+void Char::onMouthComplete() {
+    if (lastEmotion_ == Emotions::E_NEAUTRAL) return;
+    lastEmotion_ = Emotions::E_NEAUTRAL;
+    burnaarmature->play(Emotions::E_NEAUTRAL);
+}
+
+void Char::updateEyes(std::optional<engine::render::Point> point) {
+    if (!eyeBone) return;
+    if (!point) {
+        engine::anim::TweenManager::shared().to(
+            *eyeBone, EYES_BACK_DURATION, {.to = {{"x", 0}, {"y", 0}}, .delay = EYES_BACK_DELAY});
+        return;
+    }
+    float distance = std::hypot(point->x, point->y);
+    float targetX = 0, targetY = 0;
+    if (distance > 0) {
+        float length = EYE_REACH * std::min(distance / EYE_FULL_REACH_DISTANCE, 1.0f);
+        targetX = point->x / distance * length;
+        targetY = point->y / distance * length;
+    }
+    auto& offset = eyeBone->offset();
+    offset.x += (targetX - offset.x) / 2;
+    offset.y += (targetY - offset.y) / 2;
+}
+
+}  // namespace game

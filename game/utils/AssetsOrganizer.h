@@ -1,0 +1,49 @@
+#pragma once
+// Loads the application's files into the shared asset manager in three named
+// groups, each once, and owns the one skeletal-animation factory from which
+// every armature is built. A group's completion comes when its files have
+// loaded and, for "startAssets", when the skeletal data has been decoded.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine::assets {
+class AssetManager;
+}
+namespace engine::skeleton {
+class SkeletonFactory;
+}
+
+namespace game {
+
+class AssetsOrganizer {
+public:
+    static constexpr const char* START_ASSETS = "startAssets";
+    static constexpr const char* GARAGE = "startGarage";
+    static constexpr const char* RIDING = "riding";
+
+    static AssetsOrganizer* instance;
+
+    AssetsOrganizer();
+    ~AssetsOrganizer();
+
+    // Keeps the asset manager and makes the factory.
+    void setup(engine::assets::AssetManager* assets);
+    // Queues the group's files and loads them; `onComplete` once when ready.
+    // Any other name queues nothing and never calls back.
+    void load(const std::string& group, std::function<void()> onComplete);
+
+    engine::skeleton::SkeletonFactory* factory() const { return factory_.get(); }
+
+private:
+    void queue(const std::string& group);
+    void queueComplete();
+
+    engine::assets::AssetManager* assets_ = nullptr;
+    std::unique_ptr<engine::skeleton::SkeletonFactory> factory_;
+    std::function<void()> onComplete_;
+    std::string skeletonData_;  // the asset still to decode; empty when none
+};
+
+}  // namespace game

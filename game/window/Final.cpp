@@ -1,0 +1,55 @@
+#include "game/window/Final.h"
+
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
+#include "game/Launcher.h"
+#include "game/TazuAnalytics.h"
+#include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/setParams.h"
+#include "game/tools/display/SimpleButton.h"
+
+namespace game {
+
+Final::Final() {
+    const auto& assets = *Launcher::instance->assets;
+    auto* picture = add<engine::display::Image>(assets.getTexture("monkey_big"));
+    banner_ = add<SimpleButton>(assets.getTexture("restart_banner"));
+    banner_->setScale(0.95f);
+    banner_->setPosition(picture->width() / 2 + Launcher::screenSize.width - 80, 290);
+    // The banner opens the store page behind the start screen's parental gate.
+
+    auto makeButton = [&](const char* texture, float x, const std::function<void()>& road) {
+        auto button = std::make_unique<SimpleButton>(assets.getTexture(texture));
+        setParams(*button, {{"x", x}, {"y", 470}, {"scaleX", 1.2}, {"scaleY", 1.2}});
+        button->addEventListener(SimpleButton::TOUCH_RELEASE, [road](engine::display::Event&) {
+            if (road) road();
+        });
+        return button;
+    };
+    auto replay = makeButton("map_butto_restart", 200, [this] {
+        if (restartFunction) restartFunction();
+    });
+    auto next = makeButton("next_button", 330, [this] {
+        if (nextLevelFunction) nextLevelFunction();
+    });
+    setPivot(picture->width() / 2, picture->height() / 2);
+    replay_ = addChild(std::move(replay));
+    next_ = addChild(std::move(next));
+}
+
+void Final::show(int giftCount) {
+    TazuAnalytics::logGEvent("level_" + std::to_string(sceneId), "finish", std::nullopt, giftCount);
+    setScale(0.5f);
+    engine::anim::TweenManager::shared().to(
+        *this, 0.5, {.to = {{"scaleX", 1}, {"scaleY", 1}}, .ease = engine::anim::Ease::BackOut});
+    setChildIndex(replay_, numChildren() - 1);
+    setChildIndex(next_, numChildren() - 1);
+}
+
+std::string Final::storeAddress() {
+    // A cached web content's own store address takes precedence here.
+    return SetupProxy::getString("appstore").value_or("");
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/window/Start.h"
+
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "game/Launcher.h"
+#include "game/Main.h"
+#include "game/TazuAnalytics.h"
+#include "game/tools/display/ArmatureClip.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/tools/utils/Time.h"
+#include "game/view/Black.h"
+
+namespace game {
+
+using engine::anim::Ease;
+using engine::anim::TweenManager;
+
+Start::Start() {
+    Launcher& root = *Launcher::instance;
+    const float W = 2 * Launcher::screenSize.width, H = 2 * Launcher::screenSize.height;
+    startMusic();
+
+    centre_ = add<engine::display::Sprite>();
+    centre_->setPosition(W / 2, H / 2);
+    auto* back = centre_->add<engine::display::Image>(root.assets->getTexture("garage_back"));
+    back->setPivot(back->width() / 2, back->height() / 2);
+    back->setScale(10.0f / 9.0f);
+    logo_ = centre_->add<ArmatureClip>(
+        root.factory ? root.factory->buildArmature("TazuLogo") : nullptr, true);
+    logo_->setY(-70);
+    logo_->playAnimation("logo");
+
+    if (root.black) root.black->setScale(1);
+
+    pendingPlayButton_ = std::make_unique<SimpleButton>(root.assets->getTexture("playbut"));
+    pendingPlayButton_->setScale(0.4f);
+    pendingPlayButton_->setPosition(-10, 120);
+    pendingPlayButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
+                                         [this](engine::display::Event&) { onPlay(); });
+    Time::delay({this, "showPlayButton"},
+                [this, alive = lifeToken()](const Time::Args&) {
+                    if (!alive.expired()) showPlayButton();
+                },
+                1.0);
+
+    parentsButton_ = add<SimpleButton>(root.assets->getTexture("for_parents"));
+    parentsButton_->setPosition(parentsButton_->width() / 2 + 30, 30);
+    parentsButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
+                                     [this](engine::display::Event&) { onParents(); });
+    // The parental gate and, when a web-content address is known, the mini
+    // banner are made here.
+}
+
+Start::~Start() = default;
+
+void Start::startMusic() {
+    SoundManager::startLoop("lev_09", 0.5);
+    SoundManager::startLoop("Pauksciukai", 1);
+}
+
+void Start::showPlayButton() {
+    playButton_ = centre_->addChild(std::move(pendingPlayButton_));
+    TweenManager::shared().to(*playButton_, 0.7,
+                              {.to = {{"scaleX", 1.2f}, {"scaleY", 1.2f}},
+                               .ease = Ease::BackOut,
+                               .onComplete = [this] {
+                                   playButton_->pulse2(true);
+                                   if (complete) complete();
+                               }});
+}
+
+void Start::onPlay() {
+    Main::instance->miniBanner.remove();
+    Black* black = Launcher::instance->black.addTo(*this);
+    black->setAlpha(0);
+    black->setScale(1);
+    black->start(true);
+    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 1}}, .onComplete = [this] {
+                                                if (onGoingToGarage) onGoingToGarage();
+                                            }});
+    SoundManager::stopLoop("lev_09");
+    SoundManager::stopLoop("Pauksciukai");
+    TazuAnalytics::endEvent("Start");
+}
+
+void Start::onParents() {
+    TazuAnalytics::logEvent("For_Parents_open_kidlock");
+    // The parental gate shows here, in front of the grown-ups page.
+}
+
+void Start::show() {
+    Launcher& root = *Launcher::instance;
+    Black* black = root.black.addTo(*this);
+    black->setAlpha(1);
+    black->setScale(1);
+    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 0}}, .onComplete = [] {
+                                                Launcher& r = *Launcher::instance;
+                                                r.black.remove();
+                                                r.black->stop();
+                                            }});
+    Main::instance->miniBanner.addTo(*Main::instance);
+    startMusic();
+    TazuAnalytics::logGView("Start");
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "game/tools/display/DisplayObjectUtil.h"
+#include "game/tools/display/HitArea.h"
+#include "game/tools/utils/DataUtil.h"
+
+using engine::display::Image;
+using engine::display::Sprite;
+using engine::render::Point;
+using engine::render::Rect;
+using engine::render::Texture;
+using game::DataUtil;
+using game::DisplayObjectUtil;
+using game::HitArea;
+
+TEST(HitArea, AnswersStrictlyWithinItsRadius) {
+    struct Case {
+        float radius;  // 0: never written
+        float inside, outside;
+    };
+    const Case cases[] = {{0, 49, 50}, {100, 99, 100}, {25, 24.9f, 25}};
+    for (const Case& c : cases) {
+        HitArea area;
+        area.setPosition(10, 20);
+        if (c.radius > 0) area.setRadius(c.radius);
+        EXPECT_FLOAT_EQ(area.radius(), c.radius > 0 ? c.radius : 100);
+        EXPECT_TRUE(area.hit({10 + c.inside, 20})) << c.radius;
+        EXPECT_FALSE(area.hit({10, 20 + c.outside})) << c.radius;
+        EXPECT_FALSE(area.hit({10 + c.outside * 0.6f, 20 + c.outside * 0.8f})) << c.radius;
+    }
+}
+
+TEST(DisplayObjectUtil, ChangeParentKeepsThePlaceSizeAndAngleOnScreen) {
+    Sprite stage;
+    Sprite* from = stage.add<Sprite>();
+    from->setPosition(100, 50);
+    from->setScale(0.5f);
+    from->setRotation(0.3f);
+    Sprite* to = stage.add<Sprite>();
+    to->setPosition(30, 40);
+    to->add<Sprite>();  // the moved image goes on top of this
+    Image* image = from->add<Image>(Texture(nullptr, Rect{0, 0, 60, 40}));
+    image->setPosition(20, 10);
+    image->setPivot(30, 20);
+
+    const Rect before = image->bounds(&stage);
+    const Point corner = image->localToGlobal({60, 0});
+    DisplayObjectUtil::changeParent(*image, *to);
+
+    EXPECT_EQ(image->parent(), to);
+    EXPECT_EQ(to->getChildIndex(image), 1);
+    EXPECT_EQ(from->numChildren(), 0);
+    EXPECT_NEAR(image->scaleX(), 0.5f, 1e-5);
+    EXPECT_NEAR(image->scaleY(), 0.5f, 1e-5);
+    EXPECT_NEAR(image->rotation(), 0.3f, 1e-5);
+    EXPECT_FLOAT_EQ(image->pivotX(), 30);
+    const Rect after = image->bounds(&stage);
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+    EXPECT_NEAR(after.width, before.width, 1e-3);
+    EXPECT_NEAR(after.height, before.height, 1e-3);
+    const Point cornerAfter = image->localToGlobal({60, 0});
+    EXPECT_NEAR(cornerAfter.x, corner.x, 1e-3);
+    EXPECT_NEAR(cornerAfter.y, corner.y, 1e-3);
+
+    Image loose(Texture{});
+    EXPECT_THROW(DisplayObjectUtil::changeParent(loose, *to), std::invalid_argument);
+}
+
+TEST(DataUtil, EachObjectRunsItsOwnCyclesFromTheFirstValue) {
+    DataUtil a, b;
+    std::vector<int> threes, fives;
+    for (int i = 0; i < 18; ++i) {
+        threes.push_back(a.random3());
+        if (i % 2 == 0) {
+            EXPECT_EQ(b.random3(), threes[size_t(i / 2)]);
+        }
+    }
+    for (int i = 0; i < 13; ++i) fives.push_back(a.random5());
+    EXPECT_EQ(threes, (std::vector<int>{0, 1, 0, 2, 0, 1, 2, 1, 2, 0, 1, 0, 2, 0, 1, 2, 1, 2}));
+    EXPECT_EQ(fives, (std::vector<int>{0, 3, 1, 5, 4, 1, 2, 5, 3, 4, 0, 2, 0}));
+}
+
+TEST(DataUtil, RandomFromArrayPicksEveryElementAndNothingElse) {
+    const std::vector<int> one{7};
+    const std::vector<int> three{1, 2, 3};
+    std::set<int> picked;
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(DataUtil::randomFromArray(one), 7);
+        picked.insert(DataUtil::randomFromArray(three));
+    }
+    EXPECT_EQ(picked, (std::set<int>{1, 2, 3}));
+    EXPECT_THROW(DataUtil::randomFromArray(std::vector<int>{}), std::invalid_argument);
+}
