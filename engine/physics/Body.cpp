@@ -55,6 +55,7 @@ std::shared_ptr<Body> Body::copy() const {
     std::shared_ptr<Body> twin = create(type_, position());
     twin->setRotation(rotation());
     twin->fixedMass_ = fixedMass_;
+    twin->inertiaScale_ = inertiaScale_;
     twin->gravMassScale_ = gravMassScale_;
     twin->allowRotation_ = allowRotation_;
     twin->cbTypes_ = cbTypes_;
@@ -153,6 +154,13 @@ void Body::setMass(double mass) {
     updateMass();
 }
 
+void Body::setInertiaScale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0.0)
+        throw std::invalid_argument("inertia scale must be positive");
+    inertiaScale_ = scale;
+    updateMass();
+}
+
 void Body::setGravMassScale(double scale) {
     requireFinite(scale);
     gravMassScale_ = scale;
@@ -225,6 +233,7 @@ void Body::updateMass() {
         inertia *= fixedMass_ / mass;
         mass = fixedMass_;
     }
+    inertia *= inertiaScale_;
     if (!allowRotation_) inertia = INFINITY;
     const cpVect position = cpBodyGetPosition(handle_);
     cpBodySetMass(handle_, mass);

@@ -67,6 +67,10 @@ public:
     /// Fixes the mass (> 0); the centre of mass and the shape of the inertia still follow the
     /// shapes.
     void setMass(double mass);
+    /// Multiplies the moment of inertia the shapes (and a fixed mass) give; it
+    /// stays through later shape and mass changes. 1 at first.
+    void setInertiaScale(double scale);
+    double inertiaScale() const { return inertiaScale_; }
     /// Scales the pull of gravity on this body; 0 makes gravity ignore it.
     void setGravMassScale(double scale);
     double gravMassScale() const { return gravMassScale_; }
@@ -116,6 +120,7 @@ private:
     cpBody* handle_;
     std::vector<std::shared_ptr<Shape>> shapes_;
     double fixedMass_ = 0.0;
+    double inertiaScale_ = 1.0;
     double gravMassScale_ = 1.0;
     bool allowRotation_ = true;
     UserData userData_;

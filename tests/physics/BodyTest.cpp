@@ -51,6 +51,13 @@ TEST(BodyTest, FixedMassKeepsCentreAndScalesInertia) {
     for (const auto& shape : body->shapes()) shape->scale(0.3, 0.3);
     EXPECT_DOUBLE_EQ(body->mass(), 21.0);
     EXPECT_NEAR(body->localCentreOfMass().x, centre.x * 0.3, 1e-9);
+    // An inertia scale stays through later changes of the mass and the shapes.
+    const double inertia = body->inertia();
+    body->setInertiaScale(0.5);
+    EXPECT_NEAR(body->inertia(), inertia * 0.5, 1e-9);
+    body->setMass(42.0);
+    EXPECT_NEAR(body->inertia(), inertia, 1e-9);  // twice the mass, half the share
+    EXPECT_THROW(body->setInertiaScale(0.0), std::invalid_argument);
 }
 
 TEST(BodyTest, LockedRotationDoesNotTurn) {
