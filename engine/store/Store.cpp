@@ -214,7 +214,10 @@ void Store::set(const std::string& key, nlohmann::json value) {
 }
 
 bool Store::flush() {
-    if (!db_) return false;
+    if (!db_) {
+        log("flush of " + file_.string() + " failed (the store could not be opened)");
+        return false;
+    }
     if (unsaved_.empty()) return true;
     if (!writeChanges()) {
         log("flush of " + file_.string() + " failed (" + sqlite3_errmsg(db_) + ")");
