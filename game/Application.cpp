@@ -13,11 +13,11 @@
 namespace game {
 
 namespace {
-Application* current = nullptr;
+Application* running = nullptr;
 }
 
 Application::Application(const engine::app::Runtime::Options& options) : runtime_(options) {
-    current = this;
+    running = this;
     gpu_ = std::make_unique<engine::display::DisplayList>(Constants::STAGE_WIDTH,
                                                           Constants::STAGE_HEIGHT);
     overlay_ = std::make_unique<engine::overlay::OverlayLayer>(runtime_.screen());
@@ -44,10 +44,10 @@ Application::Application(const engine::app::Runtime::Options& options) : runtime
 
 Application::~Application() {
     SoundManager::setDevice(nullptr);
-    if (current == this) current = nullptr;
+    if (running == this) running = nullptr;
 }
 
-Application& Application::instance() { return *current; }
+Application* Application::current() { return running; }
 
 void Application::fitViewport() {
     auto screen = runtime_.screen();

@@ -22,8 +22,8 @@ public:
     explicit Application(const engine::app::Runtime::Options& options);
     ~Application();
 
-    // The running application, set by its constructor.
-    static Application& instance();
+    // The running application, set by its constructor; nullptr when there is none.
+    static Application* current();
 
     bool ok() const { return runtime_.ok(); }
     engine::app::Runtime& runtime() { return runtime_; }

@@ -42,6 +42,8 @@ public:
     // The web-content address from the settings; empty when none is known.
     const std::string& webcontentUrl() const { return webcontentUrl_; }
     bool isIOS() const { return isIOS_; }
+    // The settings were read, or both files failed.
+    bool settingsDone() const { return settingsDone_; }
 
     // The start proper; the start gate calls it once.
     void init();

@@ -1,9 +1,12 @@
 #include "game/window/Final.h"
 
 #include "engine/anim/TweenManager.h"
+#include "engine/app/Browser.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "game/Application.h"
 #include "game/Launcher.h"
+#include "game/log.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/setParams.h"
@@ -45,6 +48,23 @@ void Final::show(int giftCount) {
         *this, 0.5, {.to = {{"scaleX", 1}, {"scaleY", 1}}, .ease = engine::anim::Ease::BackOut});
     setChildIndex(replay_, numChildren() - 1);
     setChildIndex(next_, numChildren() - 1);
+}
+
+void Final::openStorePage() {
+    std::string address = storeAddress();
+    auto restart = [] {
+        if (auto* app = Application::current()) app->gpu().start();
+    };
+    if (address.empty()) {
+        restart();
+        return;
+    }
+    engine::app::Browser::open(address, [restart](bool opened) {
+        if (!opened) {
+            log("store page could not be opened");
+            restart();
+        }
+    });
 }
 
 std::string Final::storeAddress() {

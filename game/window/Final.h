@@ -27,6 +27,11 @@ public:
     // The store page: the web content's own address when the cached content
     // names one, else the setting "appstore"; empty when neither does.
     static std::string storeAddress();
+    // The store road after a passed parental gate: opens the store page in the
+    // system browser. The GPU display list, stopped while the gate showed,
+    // starts again at once when there is no address or the browser cannot take
+    // it; otherwise it starts when the application comes back to the foreground.
+    static void openStorePage();
 
     SimpleButton* replayButton() const { return replay_; }
     SimpleButton* nextButton() const { return next_; }

@@ -1,0 +1,179 @@
+// The entry object's start gate and its handling of the background, and the
+// store road, on a real (hidden) application with an application folder of
+// its own that holds only the settings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/app/Browser.h"
+#include "engine/app/Files.h"
+#include "engine/app/MainQueue.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Stage.h"
+#include "game/Application.h"
+#include "game/Launcher.h"
+#include "game/Main.h"
+#include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/view/PreloaderMc.h"
+#include "game/window/Final.h"
+
+namespace fs = std::filesystem;
+using game::Main;
+
+namespace {
+
+class MainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("main-test-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "test");
+        engine::app::Files::setAppDir(dir);
+        engine::app::Files::setStorageDir(dir / "storage");
+        game::SetupProxy::reset();
+        app = std::make_unique<game::Application>(
+            engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
+        ASSERT_TRUE(app->ok());
+    }
+    void TearDown() override {
+        app.reset();
+        game::SetupProxy::reset();
+        game::SoundManager::setMute(false);
+        engine::app::Files::setAppDir({});
+        engine::app::Files::setStorageDir({});
+        fs::remove_all(dir);
+    }
+
+    void settings(const std::string& target, const std::string& appstore = "") {
+        std::ofstream(dir / "setup.xml") << "<data><target>" << target << "</target><appstore>"
+                                         << appstore << "</appstore></data>";
+    }
+
+    // Drains the main queue until `done`, with a generous limit.
+    static bool drainUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::app::MainQueue::shared().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Makes the entry object and passes its gate: settings, stage, preloader.
+    Main* started() {
+        auto* main = app->overlay().stage().add<Main>(*app);
+        EXPECT_TRUE(drainUntil([main] { return main->settingsDone(); }));
+        app->overlay().stage().dispatchEventWith(game::PreloaderMc::COMPLETE, true);
+        drainUntil([main] { return main->root() != nullptr; });
+        return main;
+    }
+
+    fs::path dir;
+    std::unique_ptr<game::Application> app;
+};
+
+}  // namespace
+
+TEST_F(MainTest, TheGateOpensOnTheLastOfItsThreeConditionsInAnyOrder) {
+    std::vector<std::string> order{"preloader", "settings", "stage"};
+    do {
+        SCOPED_TRACE(order[0] + ", " + order[1] + ", " + order[2]);
+        TearDown();
+        SetUp();
+        settings("google");
+        auto pending = std::make_unique<Main>(*app);
+        Main* main = pending.get();
+        for (size_t step = 0; step < order.size(); ++step) {
+            EXPECT_EQ(main->root(), nullptr) << "opened before " << order[step];
+            if (order[step] == "preloader") {
+                app->overlay().stage().dispatchEventWith(game::PreloaderMc::COMPLETE, true);
+            } else if (order[step] == "settings") {
+                ASSERT_TRUE(drainUntil([] { return game::SetupProxy::loaded(); }));
+            } else {
+                app->overlay().stage().addChild(std::move(pending));
+            }
+        }
+        EXPECT_NE(main->root(), nullptr);
+        EXPECT_EQ(main->target(), "google");
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(MainTest, BackgroundAndReturnForEachTarget) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> target;  // nullopt: no settings file at all
+        bool renderingInBackground;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"google", "google", true, false},
+        {"other target", "ios", false, false},
+        {"no settings", std::nullopt, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.target) settings(*c.target);
+        Main* main = started();
+        ASSERT_NE(main->root(), nullptr);
+        auto& gpu = app->gpu();
+        ASSERT_TRUE(gpu.isStarted());
+
+        main->onActivate(false);
+        EXPECT_FALSE(gpu.isStarted());
+        EXPECT_TRUE(game::SoundManager::mute());
+        EXPECT_EQ(app->runtime().quitting(), c.quits);
+        if (!c.quits) {
+            EXPECT_EQ(gpu.isRendering(), c.renderingInBackground);
+        }
+
+        main->onActivate(true);
+        EXPECT_TRUE(gpu.isStarted());
+        EXPECT_TRUE(gpu.isRendering());
+        EXPECT_FALSE(game::SoundManager::mute());
+    }
+}
+
+TEST_F(MainTest, WithTargetGoogleRestoredTexturesStartTheDisplayListAgain) {
+    settings("google");
+    Main* main = started();
+    main->onActivate(false);
+    ASSERT_FALSE(app->gpu().isStarted());
+    game::Launcher::instance->assets->restoreTextures();
+    EXPECT_TRUE(app->gpu().isStarted());
+}
+
+TEST_F(MainTest, TheStoreRoadStartsTheDisplayListAgainWhenNothingOpens) {
+    struct Case {
+        const char* what;
+        const char* appstore;
+        const char* opener;
+        bool startedAgain;
+    };
+    const Case cases[] = {
+        {"no address", "", "true", true},
+        {"browser refuses", "https://example.org/store", "false", true},
+        {"browser opens it", "https://example.org/store", "true", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        settings("google", c.appstore);
+        started();
+        engine::app::Browser::setOpener(c.opener);
+        app->gpu().stop();  // as the parental gate leaves it
+        game::Final::openStorePage();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        drainUntil([&] { return !c.startedAgain || app->gpu().isStarted(); });
+        EXPECT_EQ(app->gpu().isStarted(), c.startedAgain);
+    }
+    engine::app::Browser::setOpener("xdg-open");
+}
