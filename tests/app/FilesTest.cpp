@@ -12,11 +12,14 @@
 
 #include "engine/app/Browser.h"
 #include "engine/app/MainQueue.h"
+#include "tests/support/Drain.h"
 
 using engine::app::Browser;
 using engine::app::Files;
 using engine::app::MainQueue;
 namespace fs = std::filesystem;
+
+using testsupport::drainUntil;
 
 namespace {
 
@@ -27,14 +30,6 @@ fs::path freshDir(const std::string& name) {
     return dir;
 }
 
-// Drains the main queue until `done` holds or a generous deadline passes.
-void drainUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        MainQueue::shared().drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
 #include "game/physics/WheelBody.h"
+#include "tests/support/Drain.h"
 
 using engine::display::DisplayObject;
 using engine::display::Image;
@@ -34,6 +35,8 @@ using game::CarData;
 using game::CarSetup;
 using game::WheelBody;
 
+using testsupport::drainUntil;
+
 namespace {
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
@@ -41,16 +44,6 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <class Done>
-bool pumpUntil(Done done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (engine::app::MainQueue::shared().drain() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // One hidden GL window, the fixture car atlas and the fixture drivers for the suite; the
 // catalogue for each test. The fixture's bus_top is 718 x 412 and bus_mask is 32 x 16, opaque
@@ -64,7 +57,7 @@ protected:
         assets->enqueue(std::string(FIXTURES_DIR) + "/car/atlas");
         bool loaded = false;
         assets->loadQueue({}, [&] { loaded = true; });
-        ASSERT_TRUE(pumpUntil([&] { return loaded; }));
+        ASSERT_TRUE(drainUntil([&] { return loaded; }));
 
         const std::filesystem::path drivers = std::string(FIXTURES_DIR) + "/car/drivers";
         auto json = readBytes(drivers / "drivers.json");
@@ -75,7 +68,7 @@ protected:
         ASSERT_TRUE(pack) << error;
         factory = new engine::skeleton::SkeletonFactory();
         factory->parseData(*pack, [](bool ok) { EXPECT_TRUE(ok); });
-        ASSERT_TRUE(pumpUntil([] { return !factory->isDecoding(); }));
+        ASSERT_TRUE(drainUntil([] { return !factory->isDecoding(); }));
     }
     static void TearDownTestSuite() {
         delete factory;

@@ -23,11 +23,14 @@
 #include "game/log.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
+#include "tests/support/Drain.h"
 
 using engine::render::Point;
 using game::Char;
 using game::Emotions;
 using game::SoundManager;
+
+using testsupport::drainUntil;
 
 namespace {
 
@@ -38,16 +41,6 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <class Done>
-bool pumpUntil(Done done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (engine::app::MainQueue::shared().drain() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // Catches the debug lines written while it lives.
 struct DebugLines {
@@ -84,7 +77,7 @@ protected:
         ASSERT_TRUE(pack) << error;
         factory = new engine::skeleton::SkeletonFactory();
         factory->parseData(*pack, [](bool ok) { EXPECT_TRUE(ok); });
-        ASSERT_TRUE(pumpUntil([] { return !factory->isDecoding(); }));
+        ASSERT_TRUE(drainUntil([] { return !factory->isDecoding(); }));
 
         device = engine::audio::AudioDevice::open().release();
         // One folder per process: ctest runs the tests of this suite side by side.
@@ -98,7 +91,7 @@ protected:
         assets->enqueue(voices);
         bool loaded = false;
         assets->loadQueue({}, [&] { loaded = true; });
-        ASSERT_TRUE(pumpUntil([&] { return loaded; }));
+        ASSERT_TRUE(drainUntil([&] { return loaded; }));
     }
     static void TearDownTestSuite() {
         SoundManager::reset();

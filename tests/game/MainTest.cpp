@@ -21,9 +21,12 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/view/PreloaderMc.h"
 #include "game/window/Final.h"
+#include "tests/support/Drain.h"
 
 namespace fs = std::filesystem;
 using game::Main;
+
+using testsupport::drainUntil;
 
 namespace {
 
@@ -52,17 +55,6 @@ protected:
     void settings(const std::string& target, const std::string& appstore = "") {
         std::ofstream(dir / "setup.xml") << "<data><target>" << target << "</target><appstore>"
                                          << appstore << "</appstore></data>";
-    }
-
-    // Drains the main queue until `done`, with a generous limit.
-    static bool drainUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::app::MainQueue::shared().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     // Makes the entry object and passes its gate: settings, stage, preloader.

@@ -28,7 +28,7 @@ TEST(SkeletonFactory, DecodesInTheBackgroundAndCompletesOnTheMainThread) {
                       [&](bool good) { ++calls, ok = good, where = std::this_thread::get_id(); });
     EXPECT_EQ(calls, 0) << "never inside the call that fed it";
     EXPECT_TRUE(factory.isDecoding());
-    ASSERT_TRUE(pumpUntil([&] { return calls > 0; }));
+    ASSERT_TRUE(drainUntil([&] { return calls > 0; }));
     engine::app::MainQueue::shared().drain();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(ok);
@@ -86,7 +86,7 @@ TEST(SkeletonFactory, LaterPacksShadowAndArmaturesOutliveTheFactory) {
     slower.replace(slower.find(walk), walk.size(), "\"duration\": 3, \"loop\": 0");
     bool ok = false;
     factory->parseData(packWith(slower), [&](bool good) { ok = good; });
-    ASSERT_TRUE(pumpUntil([&] { return !factory->isDecoding(); }));
+    ASSERT_TRUE(drainUntil([&] { return !factory->isDecoding(); }));
     EXPECT_TRUE(ok);
     auto walker = factory->buildArmature("Walker");
     ASSERT_TRUE(walker);

@@ -16,8 +16,11 @@
 #include "engine/app/MainQueue.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/skeleton/SkeletonPack.h"
+#include "tests/support/Drain.h"
 
 namespace skeletontest {
+
+using testsupport::drainUntil;
 
 inline std::string fixturePath(const std::string& name) {
     return std::string(FIXTURES_DIR) + "/skeleton/" + name;
@@ -42,17 +45,6 @@ inline std::vector<uint8_t> packWith(const std::string& json) {
     return packed ? *packed : std::vector<uint8_t>{};
 }
 
-// Drains the main queue until `done` holds or a generous deadline passes.
-template <class Done>
-bool pumpUntil(Done done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (engine::app::MainQueue::shared().drain() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // A factory fed with `bytes` whose completion has arrived.
 inline std::unique_ptr<engine::skeleton::SkeletonFactory> fedFactory(std::vector<uint8_t> bytes,
@@ -61,7 +53,7 @@ inline std::unique_ptr<engine::skeleton::SkeletonFactory> fedFactory(std::vector
     int calls = 0;
     bool result = false;
     factory->parseData(std::move(bytes), [&](bool good) { ++calls, result = good; });
-    EXPECT_TRUE(pumpUntil([&] { return calls > 0; })) << "no completion";
+    EXPECT_TRUE(drainUntil([&] { return calls > 0; })) << "no completion";
     if (ok) *ok = result;
     return factory;
 }
@@ -75,3 +67,4 @@ inline std::unique_ptr<engine::skeleton::SkeletonFactory> walkerFactory() {
 }
 
 }  // namespace skeletontest
+
