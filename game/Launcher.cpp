@@ -5,8 +5,10 @@
 #include "engine/display/Stage.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/store/Store.h"
+#include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/editor/TransformEditor.h"
+#include "game/physics/Car.h"
 #include "game/physics/CarSetup.h"
 #include "game/log.h"
 #include "game/tools/display/HitArea.h"
@@ -17,6 +19,7 @@
 #include "game/view/Black.h"
 #include "game/view/Dust.h"
 #include "game/view/Star.h"
+#include "game/window/CarShelf.h"
 #include "game/window/Start.h"
 
 namespace game {
@@ -80,8 +83,14 @@ void Launcher::onGoingToGarage() {
 
 void Launcher::shelfStep() {
     if (!shelfRequested_) return;
-    // The car shelf is made once here, added at scale 0.5 on top and shown;
-    // then the start screen is closed and removed.
+    shelfRequested_ = false;
+    if (!shelf_) shelf_.reset(std::make_unique<CarShelf>());
+    shelf_.addTo(*this)->setScale(0.5f);
+    shelf_->show();
+    if (startWindow_.onDisplay()) {
+        startWindow_->close();
+        startWindow_.remove();
+    }
 }
 
 void Launcher::fromShelfToHome() {
@@ -89,9 +98,37 @@ void Launcher::fromShelfToHome() {
     startWindow_->show();
 }
 
+void Launcher::fromShelfToGarage(std::shared_ptr<CarData> record) {
+    shelf_->clear();
+    shelf_.remove();
+    if (car_)
+        car_->renew(std::move(record));
+    else
+        car_ = std::make_unique<Car>(std::move(record));
+    // The garage is made once here, added on top and shown with the car.
+}
+
+void Launcher::fromGarageToShelf() {
+    // The garage is cleared and taken off here.
+    shelf_.addTo(*this);
+    shelf_->show(car_ ? car_->data : nullptr);
+}
+
+Car* Launcher::getCar() {
+    // Until a garage exists the root's own car is the current one.
+    return instance ? instance->car_.get() : nullptr;
+}
+
+Char* Launcher::getChar() {
+    Car* car = getCar();
+    return car && car->carBodySprite ? car->carBodySprite->driver : nullptr;
+}
+
 void Launcher::activate(bool active) {
     log("Luncher activate");
-    (void)active;  // the car, the shelf's cars and the level run are redrawn or told here
+    if (car_ && car_->carBodySprite) car_->carBodySprite->updateImages();
+    if (shelf_) shelf_->updateImages();
+    (void)active;  // the level run is told here
 }
 
 void Launcher::isInGarageDrawings(bool stopAll) {

@@ -26,7 +26,11 @@ namespace game {
 
 class AssetsOrganizer;
 class Black;
+class Car;
+class CarShelf;
 class CarSetup;
+class Char;
+struct CarData;
 class Emotions;
 class Main;
 class Start;
@@ -53,10 +57,21 @@ public:
     void activate(bool active);
     void isInGarageDrawings(bool stopAll);
 
-    // Roads out of the shelf, the garage, the map and the level run hook in here.
+    // The car of the run, once a car has been picked; its driver (callers ask only when a car
+    // exists; nullptr otherwise).
+    static Car* getCar();
+    static Char* getChar();
+
+    // Roads out of the shelf and the garage; the map and the level run hook in here.
     void fromShelfToHome();
+    // A car was picked and the shelf has faded to black: the car of the run shows that record.
+    void fromShelfToGarage(std::shared_ptr<CarData> record);
+    // The garage has faded to black: the shelf takes the car back with its new look.
+    void fromGarageToShelf();
 
     Start* startWindow() const { return startWindow_.get(); }
+    CarShelf* shelf() const { return shelf_.get(); }
+    Car* car() const { return car_.get(); }
     bool garageGroupLoaded() const { return garageLoaded_; }
 
 private:
@@ -69,6 +84,8 @@ private:
     std::unique_ptr<Emotions> emotions_;
     std::unique_ptr<CarSetup> carSetup_;
     engine::display::Keeper<Start> startWindow_;
+    engine::display::Keeper<CarShelf> shelf_;
+    std::unique_ptr<Car> car_;
     bool garageLoaded_ = false, shelfRequested_ = false;
 };
 

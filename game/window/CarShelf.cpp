@@ -1,0 +1,230 @@
+#include "game/window/CarShelf.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetManager.h"
+#include "game/Launcher.h"
+#include "game/TazuAnalytics.h"
+#include "game/chars/Char.h"
+#include "game/chars/Emotions.h"
+#include "game/editor/TransformEditor.h"
+#include "game/physics/CarSetup.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/tools/utils/Time.h"
+#include "game/view/Conveyor.h"
+#include "game/view/ShelfCar.h"
+
+namespace game {
+
+namespace {
+
+using engine::anim::TweenManager;
+using engine::display::Event;
+using engine::display::Image;
+using engine::display::Sprite;
+
+const char* const MUSIC = "Muzika_meniu";
+constexpr double MUSIC_LEVEL = 0.5;
+const char* const SCREEN = "Cars_shelf";
+
+// The wall: four bricks pictures side by side, the first and third mirrored so that every seam
+// joins, each overlapping the one before by these amounts; the whole shown larger.
+constexpr int BRICKS = 4;
+constexpr float BRICK_OVERLAP[BRICKS] = {0, 3, 2, 3};
+constexpr float WALL_SCALE = 1 / 0.7f;
+constexpr int TOOLS = 10;
+constexpr float TOOL_SCALE = 0.7f;
+
+// Belt rows, below the centre; each row's plain belt starts right of the centre and runs
+// right, its mirrored belt left of it and runs left.
+constexpr float BELT_ROWS[2] = {-47, 250};
+constexpr float BELT_FROM_CENTRE = 50;
+
+// The cars by catalogue slot, from the centre, each on the belt that carries it towards the
+// nearer side edge.
+struct Slot {
+    float x, y;
+    int row;
+    bool mirrored;
+};
+constexpr Slot SLOTS[4] = {
+    {-230, -170, 0, true},
+    {200, -170, 0, false},
+    {-230, 130, 1, true},
+    {200, 130, 1, false},
+};
+constexpr float CAR_SCALE = 0.5f;
+
+constexpr float HOME_SCALE = 0.8f;
+constexpr float HOME_MARGIN = 10;
+constexpr float COVER_OVERLAP = 10;
+
+constexpr double BELT_START_DELAY = 0.5;
+constexpr double CHEER_DELAY = 0.5;
+constexpr double RIDE_FADE_SECONDS = 1;
+constexpr double HOME_FADE_SECONDS = 0.3;
+constexpr double SHOW_FADE_DELAY = 0.2;
+constexpr double SHOW_FADE_SECONDS = 0.3;
+
+Launcher& rootWithCatalogue() {
+    if (!Launcher::instance || !Launcher::instance->assets || !CarSetup::instance)
+        throw std::logic_error("CarShelf needs the root's assets and the car catalogue");
+    return *Launcher::instance;
+}
+
+}  // namespace
+
+CarShelf::CarShelf()
+    : width2_(2 * Launcher::screenSize.width), height2_(2 * Launcher::screenSize.height) {
+    Launcher& launcher = rootWithCatalogue();
+    SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
+    buildWall();
+    buildBelts();
+    homeButton_ = add<SimpleButton>(launcher.assets->getTexture("home_button"));
+    homeButton_->setScale(HOME_SCALE);
+    homeButton_->setPosition(homeButton_->width() / 2 + HOME_MARGIN,
+                             homeButton_->height() / 2 + HOME_MARGIN);
+    homeButton_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { onHome(); });
+    buildCars();
+
+    auto cover = std::make_unique<Image>(launcher.assets->getTexture("black_100"));
+    cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);
+    cover->setWidth(width2_ + 2 * COVER_OVERLAP);
+    cover->setHeight(height2_ + 2 * COVER_OVERLAP);
+    cover_.reset(std::move(cover));
+}
+
+CarShelf::~CarShelf() = default;
+
+void CarShelf::buildWall() {
+    const auto& assets = *Launcher::instance->assets;
+    // The wall's origin is its centre, so the tools' places hold on every screen shape.
+    wall_ = add<Sprite>();
+    wall_->setPosition(width2_ / 2, height2_ / 2);
+    wall_->setScale(WALL_SCALE);
+    auto* bricks = wall_->add<Sprite>();
+    float left = 0, height = 0;
+    for (int i = 0; i < BRICKS; ++i) {
+        auto* brick = bricks->add<Image>(assets.getTexture("brickwall"));
+        const float w = brick->width();
+        height = brick->height();
+        left -= BRICK_OVERLAP[i];
+        const bool mirrored = i % 2 == 0;
+        brick->setScaleX(mirrored ? -1 : 1);
+        brick->setX(mirrored ? left + w : left);
+        left += w;
+    }
+    bricks->setPosition(-left / 2, -height / 2);
+
+    for (int i = 1; i <= TOOLS; ++i) {
+        const std::string name = "irankiai" + std::to_string(i);
+        auto* tool = wall_->add<Image>(assets.getTexture(name));
+        tool->setPivot(tool->width() / 2, tool->height() / 2);
+        TransformEditor::instance().registerObject(*tool, name);
+        tool->setScale(TOOL_SCALE);
+    }
+}
+
+void CarShelf::buildBelts() {
+    const auto& assets = *Launcher::instance->assets;
+    for (int slot = 0; slot < 4; ++slot) {
+        const Slot& s = SLOTS[slot];
+        auto* belt = add<Conveyor>(assets);
+        belt->setPosition(width2_ / 2 + (s.mirrored ? -BELT_FROM_CENTRE : BELT_FROM_CENTRE),
+                          height2_ / 2 + BELT_ROWS[s.row]);
+        belt->setScaleX(s.mirrored ? -1 : 1);
+        belts_[slot] = belt;
+    }
+}
+
+void CarShelf::buildCars() {
+    const Launcher& launcher = *Launcher::instance;
+    for (int slot = 0; slot < 4; ++slot) {
+        const Slot& s = SLOTS[slot];
+        auto* car = add<ShelfCar>(*launcher.assets, launcher.factory);
+        car->setPosition(width2_ / 2 + s.x, height2_ / 2 + s.y);
+        car->setScale(CAR_SCALE);
+        const std::shared_ptr<CarData>& record = CarSetup::instance->cars.at(size_t(slot));
+        car->setup(record);
+        record->shelfcar = car;
+        car->conveyor = belts_[slot];
+        belts_[slot]->car = car;
+        car->onSelect = [this](ShelfCar& picked) { onSelect(picked); };
+        cars_[slot] = car;
+    }
+}
+
+void CarShelf::show(std::shared_ptr<CarData> record) {
+    if (record && record->shelfcar) {
+        ShelfCar& back = *record->shelfcar;
+        back.renew(record);
+        back.conveyor->moveTostage();
+    }
+    Image& cover = coverOn(1);
+    TweenManager::shared().to(cover, SHOW_FADE_SECONDS,
+                              {.to = {{"alpha", 0}},
+                               .delay = SHOW_FADE_DELAY,
+                               .onComplete = [this] { cover_.remove(); }});
+    selected_ = nullptr;
+    SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
+    for (ShelfCar* car : cars_)
+        if (CarBody* body = car->body()) body->driver->start();
+    TazuAnalytics::logGView(SCREEN);
+    TazuAnalytics::startEvent(SCREEN);
+}
+
+void CarShelf::updateImages() {
+    for (ShelfCar* car : cars_)
+        if (CarBody* body = car->body()) body->updateImages();
+}
+
+void CarShelf::onSelect(ShelfCar& car) {
+    if (selected_) return;
+    selected_ = &car;
+    Conveyor* belt = car.conveyor;
+    belt->car = &car;
+    belt->onComplete = [this] { onRideComplete(); };
+    Time::delay(
+        {this, "startBelt"},
+        [belt, alive = belt->lifeToken()](const Time::Args&) {
+            if (!alive.expired()) belt->start();
+        },
+        BELT_START_DELAY);
+    if (CarBody* body = car.body())
+        body->driver->showEmotion(Emotions::getRandomWau(), CHEER_DELAY);
+    coverOn(0);
+    TazuAnalytics::endEvent(SCREEN,
+                            TazuAnalytics::Params{{"car", std::to_string(car.cardata->id)}});
+}
+
+void CarShelf::onRideComplete() {
+    Image& cover = coverOn(0);
+    std::shared_ptr<CarData> record = selected_->cardata;
+    record->body = selected_->body();
+    SoundManager::stopLoop(MUSIC);
+    TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
+                              {.to = {{"alpha", 1}}, .onComplete = [record] {
+                                   Launcher::instance->fromShelfToGarage(record);
+                               }});
+}
+
+void CarShelf::onHome() {
+    Image& cover = coverOn(0);
+    TweenManager::shared().to(cover, HOME_FADE_SECONDS, {.to = {{"alpha", 1}}, .onComplete = [] {
+                                                             Launcher::instance->fromShelfToHome();
+                                                         }});
+    TazuAnalytics::endEvent(SCREEN);
+    SoundManager::stopLoop(MUSIC);
+}
+
+Image& CarShelf::coverOn(float alpha) {
+    Image& cover = *cover_.addTo(*this);
+    TweenManager::shared().killTweensOf(cover);
+    cover.setAlpha(alpha);
+    return cover;
+}
+
+}  // namespace game
