@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <numbers>
-#include <thread>
 
 #include "GlContext.h"
-#include "engine/app/MainQueue.h"
+#include "GlScene.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/DisplayList.h"
 #include "engine/display/Image.h"
@@ -21,37 +19,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public GlScene {
 public:
     static void SetUpTestSuite() {
-        gl = new testsupport::GlContext(480, 320);
-        assets = new AssetManager();
-        assets->enqueue(std::string(FIXTURES_DIR) + "/atlas");
-        bool done = false;
-        assets->loadQueue({}, [&] { done = true; });
-        for (int i = 0; i < 30000 && !done; ++i) {
-            engine::app::MainQueue::shared().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        GlScene::SetUpTestSuite();
         TextField::setDefaultFont("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        delete gl;
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(gl->runtime().ok()) << gl->runtime().error();
-        list = std::make_unique<DisplayList>(480, 320);
-        list->setViewport(0, 0, 480, 320);
-        list->setWindowHeight(320);
-        list->stage().setColor(0xffffff);
-        list->start();
-    }
-
-    engine::render::Pixels draw() {
-        list->render();
-        return gl->readScreen();
     }
 
     Image* image(const std::string& name, float x, float y) {
@@ -59,14 +31,7 @@ public:
         img->setPosition(x, y);
         return img;
     }
-
-    static testsupport::GlContext* gl;
-    static AssetManager* assets;
-    std::unique_ptr<DisplayList> list;
 };
-
-testsupport::GlContext* RenderTest::gl = nullptr;
-AssetManager* RenderTest::assets = nullptr;
 
 }  // namespace
 
