@@ -7,6 +7,8 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/display/TextField.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Program.h"
 #include "game/Constants.h"
 #include "game/tools/utils/SoundManager.h"
 
@@ -18,6 +20,9 @@ Application* running = nullptr;
 
 Application::Application(const engine::app::Runtime::Options& options) : runtime_(options) {
     running = this;
+    // A new GL context: names kept from an earlier one (tests make several) mean nothing here.
+    engine::render::GpuTexture::forgetAllGlNames();
+    engine::render::Program::forgetAllGlNames();
     gpu_ = std::make_unique<engine::display::DisplayList>(Constants::STAGE_WIDTH,
                                                           Constants::STAGE_HEIGHT);
     overlay_ = std::make_unique<engine::overlay::OverlayLayer>(runtime_.screen());

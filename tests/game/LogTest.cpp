@@ -38,6 +38,7 @@ TEST(Log, TrueArgumentsTakeABlankFalseOnesDoNot) {
 }
 
 TEST(Log, AnalyticsFacadeLeavesItsDebugLines) {
+    game::TazuAnalytics::version.reset();  // another test may have made the facade
     Lines out;
     game::TazuAnalytics::startSession();
     game::TazuAnalytics::endSession();

@@ -8,10 +8,15 @@
 #include "engine/app/Files.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Program.h"
 
 namespace testsupport {
 
 GlContext::GlContext(int width, int height) : width_(width), height_(height) {
+    // GL names held from an earlier test's context mean nothing in this one.
+    engine::render::GpuTexture::forgetAllGlNames();
+    engine::render::Program::forgetAllGlNames();
     engine::app::Runtime::Options options;
     options.width = width;
     options.height = height;
