@@ -1,7 +1,7 @@
 // The car shelf on the real application, headless with a manual clock: the root's road from
 // the start screen to the shelf, a pick that rides off to the root's car, taps the cover
 // swallows, the return of the decorated car and a second pick.
-#include <gtest/gtest.h>
+#include "RunningGame.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,7 +27,6 @@
 #include "game/window/CarShelf.h"
 #include "game/window/Start.h"
 
-namespace fs = std::filesystem;
 using engine::display::DisplayObject;
 using game::CarShelf;
 using game::Launcher;
@@ -35,77 +34,17 @@ using game::ShelfCar;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 40;
-
-class CarShelfFlow : public ::testing::Test {
+class CarShelfFlow : public RunningGame {
 protected:
     void SetUp() override {
-        storage = fs::temp_directory_path() / ("shelf-storage-" + std::to_string(::getpid()));
-        fs::remove_all(storage);
-        engine::app::Files::setAppDir(APP_DIR);
-        engine::app::Files::setStorageDir(storage);
-        app = std::make_unique<game::Application>(
-            engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
-        ASSERT_TRUE(app->ok()) << app->runtime().error();
-        app->runtime().useManualClock();
-        game::Main::launch(*app);
+        RunningGame::SetUp();
         ASSERT_TRUE(runUntil([] { return Launcher::instance && start(); }))
             << "the start screen never appeared";
-    }
-    void TearDown() override {
-        app.reset();
-        engine::app::Files::setAppDir({});
-        engine::app::Files::setStorageDir({});
-        fs::remove_all(storage);
     }
 
     static Launcher& root() { return *Launcher::instance; }
     static game::Start* start() { return root().startWindow(); }
     static CarShelf* shelf() { return root().shelf(); }
-
-    // Runs frames until `done` or a generous real-time limit; loads finish on worker threads,
-    // so each frame also gives them a moment.
-    bool runUntil(const std::function<bool()>& done, double maxSeconds = 60) {
-        auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            app->frame(FRAME);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    void runFor(double seconds) {
-        for (double t = 0; t < seconds; t += FRAME) app->frame(FRAME);
-    }
-
-    // Mouse presses and releases at a point of the GPU stage; the viewport fills the window.
-    void mouse(Uint32 type, engine::render::Point stagePoint) {
-        auto& stage = app->gpu().stage();
-        auto screen = app->runtime().screen();
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(stagePoint.x * float(screen.width) / stage.stageWidth());
-        e.button.y = int(stagePoint.y * float(screen.height) / stage.stageHeight());
-        app->runtime().handleEvent(e);
-    }
-    static engine::render::Point at(const DisplayObject& target) {
-        return target.localToGlobal({0, 0});
-    }
-    void press(engine::render::Point p) {
-        mouse(SDL_MOUSEBUTTONDOWN, p);
-        app->frame(FRAME);
-    }
-    void release(engine::render::Point p) {
-        mouse(SDL_MOUSEBUTTONUP, p);
-        app->frame(FRAME);
-    }
-    void tap(const DisplayObject& target) {
-        const auto p = at(target);
-        press(p);
-        release(p);
-    }
 
     // Play on the start screen, then frames until the shelf has faded in and takes touches.
     void toShelf() {
@@ -126,8 +65,6 @@ protected:
             << "the root never took the picked car";
     }
 
-    fs::path storage;
-    std::unique_ptr<game::Application> app;
 };
 
 bool onClock(const game::Conveyor& belt) {

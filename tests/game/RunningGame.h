@@ -1,0 +1,88 @@
+#pragma once
+// The real application running headless from its baked application folder,
+// on a manual clock, with a storage folder of its own, and the mouse taps
+// that drive it through the engine's touch input.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "engine/app/Files.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Stage.h"
+#include "game/Application.h"
+#include "game/Main.h"
+
+class RunningGame : public ::testing::Test {
+protected:
+    static constexpr double FRAME = 1.0 / 40;
+
+    void SetUp() override {
+        storage = std::filesystem::temp_directory_path() /
+                  ("game-storage-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(storage);
+        engine::app::Files::setAppDir(APP_DIR);
+        engine::app::Files::setStorageDir(storage);
+        app = std::make_unique<game::Application>(
+            engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
+        ASSERT_TRUE(app->ok()) << app->runtime().error();
+        app->runtime().useManualClock();
+        game::Main::launch(*app);
+    }
+    void TearDown() override {
+        app.reset();
+        engine::app::Files::setAppDir({});
+        engine::app::Files::setStorageDir({});
+        std::filesystem::remove_all(storage);
+    }
+
+    // Runs frames until `done` or a generous real-time limit; loads finish on
+    // worker threads, so each frame also gives them a moment.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds = 60) {
+        auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app->frame(FRAME);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds; t += FRAME) app->frame(FRAME);
+    }
+
+    // Mouse presses and releases at a point of the GPU stage; the viewport fills the window.
+    void mouse(Uint32 type, engine::render::Point stagePoint) {
+        auto& stage = app->gpu().stage();
+        auto screen = app->runtime().screen();
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(stagePoint.x * float(screen.width) / stage.stageWidth());
+        e.button.y = int(stagePoint.y * float(screen.height) / stage.stageHeight());
+        app->runtime().handleEvent(e);
+    }
+    static engine::render::Point at(const engine::display::DisplayObject& target) {
+        return target.localToGlobal({0, 0});
+    }
+    void press(engine::render::Point p) {
+        mouse(SDL_MOUSEBUTTONDOWN, p);
+        app->frame(FRAME);
+    }
+    void release(engine::render::Point p) {
+        mouse(SDL_MOUSEBUTTONUP, p);
+        app->frame(FRAME);
+    }
+    void tap(const engine::display::DisplayObject& target) {
+        const auto p = at(target);
+        press(p);
+        release(p);
+    }
+
+    std::filesystem::path storage;
+    std::unique_ptr<game::Application> app;
+};
