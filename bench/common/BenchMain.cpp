@@ -20,6 +20,9 @@ struct BudgetLine {
 
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
+    // Tabular, without colour codes, so the budget lines stay plain.
+    BudgetReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) collect(run);
