@@ -1,4 +1,5 @@
 #include "tests/net/TestHttpServer.h"
+#include "tests/net/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -63,17 +64,7 @@ TestHttpServer::TestHttpServer() {
     // The loads under test go straight to the loopback server, whatever the environment.
     setenv("no_proxy", "127.0.0.1", 1);
     setenv("NO_PROXY", "127.0.0.1", 1);
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 16) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("test server cannot listen");
-    port_ = ntohs(address.sin_port);
+    listener_ = nettest::listenOnLoopback(port_);
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 

@@ -1,4 +1,5 @@
 #include "tests/net/TestTlsServer.h"
+#include "tests/net/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -66,16 +67,7 @@ TestTlsServer::TestTlsServer(const std::string& subjectAltName) {
     X509_free(certificate);
     EVP_PKEY_free(key);
 
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 16) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("test server cannot listen");
-    port_ = ntohs(address.sin_port);
+    listener_ = nettest::listenOnLoopback(port_);
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 
