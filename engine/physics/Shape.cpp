@@ -16,11 +16,16 @@ namespace {
 
 constexpr int kCircleOutlineSides = 32;
 
+// Chipmunk's quickhull reads the slot just past the points it reduces when the last
+// partition comes out empty, so the buffer carries one spare slot it may read but
+// never keeps.
 std::vector<cpVect> convexHull(const std::vector<Vec2>& points) {
     std::vector<cpVect> hull;
+    hull.reserve(points.size() + 1);
     for (Vec2 p : points) hull.push_back(toCp(p));
-    const int count =
-        cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, 0.0);
+    const int pointCount = static_cast<int>(hull.size());
+    hull.push_back(cpvzero);
+    const int count = cpConvexHull(pointCount, hull.data(), hull.data(), nullptr, 0.0);
     hull.resize(static_cast<std::size_t>(count));
     return hull;
 }
