@@ -1,6 +1,6 @@
 // Starts the real application headless from its baked application folder,
 // waits for the start screen and taps play through the engine's touch input.
-#include "RunningGame.h"
+#include "tests/game/RunningGame.h"
 #include "game/Launcher.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/view/Black.h"

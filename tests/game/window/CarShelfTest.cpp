@@ -1,7 +1,7 @@
 // The car shelf on the real application, headless with a manual clock: the root's road from
 // the start screen to the shelf, a pick that rides off to the root's car, taps the cover
 // swallows, the return of the decorated car and a second pick.
-#include "RunningGame.h"
+#include "tests/game/RunningGame.h"
 
 #include <chrono>
 #include <cmath>
