@@ -15,7 +15,10 @@ BlackHole::BlackHole(const engine::assets::AssetManager& assets) {
     using engine::display::Image;
     auto* hole = add<Image>(assets.getTexture("black_hole"));
     DisplayObjectUtil::centre(*hole);
+    // Inner edges of the black, inside the picture; the side pieces stand as high as the picture
+    // plus the overlap on both ends.
     float halfW = hole->width() / 2 - OVERLAP, halfH = hole->height() / 2 - OVERLAP;
+    float sideH = hole->height() / 2 + OVERLAP;
     auto black = assets.getTexture("black_100");
     auto band = [&](float left, float top, float right, float bottom) {
         auto* piece = add<Image>(black);
@@ -25,8 +28,8 @@ BlackHole::BlackHole(const engine::assets::AssetManager& assets) {
     };
     band(-REACH, -REACH, REACH, -halfH);  // top
     band(-REACH, halfH, REACH, REACH);    // bottom
-    band(-REACH, -halfH, -halfW, halfH);  // left
-    band(halfW, -halfH, REACH, halfH);    // right
+    band(-REACH, -sideH, -halfW, sideH);  // left
+    band(halfW, -sideH, REACH, sideH);    // right
     setTouchable(false);
 }
 
