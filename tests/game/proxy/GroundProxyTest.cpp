@@ -208,3 +208,15 @@ TEST_F(Levels, ALaterRequestReplacesAPendingOne) {
     EXPECT_EQ(firstCalls, 0);
     EXPECT_EQ(second->size(), 2u);
 }
+
+TEST_F(Levels, TheShippedFirstLevelIsPlayable) {
+    engine::app::Files::setAppDir(APP_DIR);
+    GroundData2* record = get(0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_GE(record->size(), 3u);
+    EXPECT_DOUBLE_EQ(record->startPos.x, 673.6);
+    EXPECT_DOUBLE_EQ(record->startPos.y, 386);
+    EXPECT_DOUBLE_EQ(record->cameraZoom(), 1);
+    EXPECT_EQ(record->backgroundPlanB(), "planB_4");
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
