@@ -17,6 +17,7 @@ public:
     // The object, or nullptr when there is none or it has been destroyed.
     T* get() const { return alive_.expired() ? nullptr : object_; }
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
