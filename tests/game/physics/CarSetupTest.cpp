@@ -122,7 +122,7 @@ TEST(CarData, ACloneSharesTheWheelKindsButNotTheAnchorsOrTheCarsPlace) {
     game::ShelfCar place(assets, nullptr);
     car.body = &body;
     car.shelfcar = &place;
-    car.items = std::vector<game::ItemData>{{"item_kaminas_chrome", nullptr}};
+    car.items = std::vector<game::ItemData>{{"item_kaminas_chrome", {}}};
     car.frontSpringHeight = 3;
     car.rearSpringHeight = 4;
 
