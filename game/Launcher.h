@@ -67,8 +67,6 @@ public:
     // The garage has faded to black: the shelf takes the car back with its new look.
     void fromGarageToShelf();
 
-    // What the screens and the car below the root are made with; filled by start.
-    const Services& services() const { return *services_; }
     Start* startWindow() const { return startWindow_.get(); }
     CarShelf* shelf() const { return shelf_.get(); }
     Car* car() const { return car_.get(); }
@@ -83,6 +81,7 @@ private:
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
     std::unique_ptr<CarSetup> carSetup_;
+    // What the screens and the car below the root are made with; filled by start.
     std::optional<Services> services_;
     engine::display::Keeper<Start> startWindow_;
     engine::display::Keeper<CarShelf> shelf_;

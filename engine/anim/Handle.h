@@ -10,7 +10,8 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    // Watches `object` (none: an empty handle). Taken from a plain pointer where one is passed.
+    // Watches `object` (null: an empty handle). Implicit, so a record's field or a call's argument
+    // takes a plain pointer as it did before.
     Handle(T* object)  // NOLINT(google-explicit-constructor)
         : object_(object), alive_(object ? object->lifeToken() : std::weak_ptr<const void>()) {}
 

@@ -2,7 +2,7 @@
 // The one physics car: a body shaped like the car's picture and two circular wheels, each held by
 // a soft spring and a straight guide, all in one compound that moves between the garage's space
 // and the scenes' spaces. It also turns the HUD's pedals into wheel spin, brakes, jumps and bumps
-// its body while the engine starts.
+// its body while the engine starts. Its delayed bumps and returns hold a handle to it.
 
 #include <functional>
 #include <memory>
@@ -30,6 +30,7 @@ class Sprite;
 namespace engine::physics {
 class Space;
 }
+
 namespace game {
 
 class Car : public engine::anim::Lifetime {

@@ -428,6 +428,15 @@ TEST_F(CarTest, StartShakeBumpsTenTimesHardThenTenTimesSofter) {
     EXPECT_EQ(Time::pending(), 0u);
 }
 
+TEST_F(CarTest, ShakeDueAfterTheCarIsGoneRunsOutWithoutIt) {
+    auto car = makeCar();
+    car->startVibro();
+    advanceClock(10);
+    car.reset();
+    advanceClock(3000);
+    EXPECT_EQ(Time::pending(), 0u);
+}
+
 // The car on the level's physics: flat slabs as terrain blocks from 0 on.
 class CarOnGround : public CarTest {
 protected:
