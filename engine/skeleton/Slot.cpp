@@ -8,10 +8,7 @@
 namespace engine::skeleton {
 
 Slot::Slot(const SlotData& data, Bone* bone, display::Sprite* holder, std::vector<Shown> displays)
-    : data_(data),
-      bone_(bone),
-      holder_(holder),
-      displays_(std::move(displays)) {
+    : data_(data), bone_(bone), holder_(holder), displays_(std::move(displays)) {
     holder_->setName(data.name);
     update(data.displayIndex, data.color);
 }

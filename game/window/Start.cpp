@@ -40,11 +40,12 @@ Start::Start(const Services& services) {
     pendingPlayButton_->setPosition(-10, 120);
     pendingPlayButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                          [this](engine::display::Event&) { onPlay(); });
-    Time::delay({this, "showPlayButton"},
-                [self = engine::anim::Handle<Start>(this)](const Time::Args&) {
-                    if (self) self->showPlayButton();
-                },
-                1.0);
+    Time::delay(
+        {this, "showPlayButton"},
+        [self = engine::anim::Handle<Start>(this)](const Time::Args&) {
+            if (self) self->showPlayButton();
+        },
+        1.0);
 
     parentsButton_ = add<SimpleButton>(services.assets.getTexture("for_parents"));
     parentsButton_->setPosition(parentsButton_->width() / 2 + 30, 30);
