@@ -1,12 +1,14 @@
 #pragma once
 // Base of everything a tween can move: it names its float properties and
-// carries a liveness token, so a tween never touches a target that is gone.
+// carries a life token, so a tween never touches a target that is gone.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/anim/Lifetime.h"
 
 namespace engine::anim {
 
@@ -17,16 +19,13 @@ struct FloatAccessor {
     explicit operator bool() const { return get && set; }
 };
 
-class Tweenable {
+class Tweenable : public Lifetime {
 public:
-    Tweenable() : token_(std::make_shared<char>()) {}
-    // A copy is a new object with a life of its own.
-    Tweenable(const Tweenable&) : token_(std::make_shared<char>()) {}
+    Tweenable() = default;
+    // A copy is a new object: its own life token and no named properties yet.
+    Tweenable(const Tweenable& other) : Lifetime(other) {}
     Tweenable& operator=(const Tweenable&) { return *this; }
     virtual ~Tweenable() = default;
-
-    // Expires when this object is destroyed.
-    std::weak_ptr<const void> lifeToken() const { return token_; }
 
     // The accessor of a named property, or an empty one when there is none.
     virtual FloatAccessor accessor(std::string_view name) {
@@ -47,7 +46,6 @@ private:
         std::string name;
         float* value;
     };
-    std::shared_ptr<char> token_;
     std::vector<Field> fields_;
 };
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClock.h"
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonFactory.h"
-#include "game/Launcher.h"
 #include "game/chars/Emotions.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
@@ -24,10 +24,6 @@ constexpr float EYE_FULL_REACH_DISTANCE = 200;
 constexpr double EYES_BACK_DELAY = 1;
 constexpr double EYES_BACK_DURATION = 0.3;
 
-const engine::skeleton::SkeletonFactory* rootFactory() {
-    return Launcher::instance ? Launcher::instance->factory : nullptr;
-}
-
 }  // namespace
 
 Char::Char(const engine::skeleton::SkeletonFactory* factory, const std::string& armatureName) {
@@ -41,8 +37,6 @@ Char::Char(const engine::skeleton::SkeletonFactory* factory, const std::string& 
         burnaarmature->addEventListener(engine::skeleton::Armature::COMPLETE,
                                         [this](engine::display::Event&) { onMouthComplete(); });
 }
-
-Char::Char(const std::string& armatureName) : Char(rootFactory(), armatureName) {}
 
 Char::~Char() = default;
 
@@ -64,8 +58,8 @@ void Char::showEmotion(const std::string& id, double delay) {
     }
     // The driver may be gone when the delay runs out.
     Time::delay({this, "showEmotion"},
-                [alive = lifeToken(), this](const Time::Args& args) {
-                    if (!alive.expired()) showEmotion(std::any_cast<std::string>(args.at(0)));
+                [self = engine::anim::Handle<Char>(this)](const Time::Args& args) {
+                    if (self) self->showEmotion(std::any_cast<std::string>(args.at(0)));
                 },
                 delay, {id});
 }

@@ -49,7 +49,7 @@ void ShelfCar::setup(std::shared_ptr<CarData> record) {
 
 void ShelfCar::renew(std::shared_ptr<CarData> record) {
     cardata = std::move(record);
-    CarBody* lent = cardata->body ? cardata->body : body_.get();
+    CarBody* lent = cardata->body ? cardata->body.get() : body_.get();
     if (!lent || !lent->parent())
         throw std::logic_error("a returning body picture must stand on a display parent");
     body_.reset(lent->parent()->detachAs(lent));

@@ -14,8 +14,7 @@
 
 namespace game {
 
-Final::Final() {
-    const auto& assets = *Launcher::instance->assets;
+Final::Final(const engine::assets::AssetManager& assets) {
     auto* picture = add<engine::display::Image>(assets.getTexture("monkey_big"));
     banner_ = add<SimpleButton>(assets.getTexture("restart_banner"));
     banner_->setScale(0.95f);

@@ -1,5 +1,6 @@
 #include "game/tools/display/SimpleButton.h"
 
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/utils/Time.h"
@@ -82,8 +83,8 @@ void SimpleButton::resumeLater() {
     cancelResume();
     Time::delay(
         {this, "resumePulse"},
-        [this, alive = lifeToken()](const Time::Args&) {
-            if (!alive.expired() && loopOn_ && loop_) loop_->restart();
+        [self = engine::anim::Handle<SimpleButton>(this)](const Time::Args&) {
+            if (self && self->loopOn_ && self->loop_) self->loop_->restart();
         },
         RESUME_DELAY);
 }
