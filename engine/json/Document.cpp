@@ -33,8 +33,12 @@ Document Document::parse(std::string_view text, std::string source, Warn warn) {
     return Document(std::move(tree), std::move(source), std::move(warn));
 }
 
+std::string Document::where(const std::string& path) const {
+    return path.empty() ? source_ : source_ + ": " + path;
+}
+
 std::string Document::message(const std::string& path, const std::string& what) const {
-    return source_ + ": " + (path.empty() ? "" : path + ": ") + what;
+    return where(path) + ": " + what;
 }
 
 void Document::unknownKeys(const std::string& path, const std::string& what) const {

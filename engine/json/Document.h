@@ -28,7 +28,9 @@ public:
     const std::string& source() const { return source_; }
     bool strict() const { return !warn_; }
 
-    // "source: path: what" (the path left out at the root).
+    // "source: path", the start of every message about the value at `path` ("source" at the root).
+    std::string where(const std::string& path) const;
+    // "source: path: what".
     std::string message(const std::string& path, const std::string& what) const;
     // Reports a fault about unknown keys: thrown as an Error when strict, else one warning line.
     void unknownKeys(const std::string& path, const std::string& what) const;

@@ -12,6 +12,8 @@ namespace engine::json {
 Value::Value(const Document& document, const nlohmann::json& node, std::string path)
     : document_(&document), node_(&node), path_(std::move(path)) {}
 
+std::string Value::where() const { return document_->where(path_); }
+
 void Value::fail(const std::string& what) const { throw Error(document_->message(path_, what)); }
 
 double Value::number() const {
@@ -39,17 +41,17 @@ std::string Value::text() const {
     return node_->get<std::string>();
 }
 
-const Value& Value::object() const {
+Value Value::object() const {
     if (!node_->is_object()) fail("expected an object");
     return *this;
 }
 
-const Value& Value::array() const {
+Value Value::array() const {
     if (!node_->is_array()) fail("expected an array");
     return *this;
 }
 
-const Value& Value::keys(std::initializer_list<std::string_view> known) const {
+Value Value::keys(std::initializer_list<std::string_view> known) const {
     std::string unknown;
     int count = 0;
     for (const auto& item : object().node_->items()) {

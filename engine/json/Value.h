@@ -20,6 +20,8 @@ public:
     Value(const Document& document, const nlohmann::json& node, std::string path);
 
     const std::string& path() const { return path_; }
+    // "source: path", for messages about this value that the reader does not make itself.
+    std::string where() const;
     const nlohmann::json& raw() const { return *node_; }
 
     // This value as a type; each fails unless the value is of it.
@@ -27,12 +29,12 @@ public:
     int integer() const;    // whole and within int
     bool boolean() const;
     std::string text() const;
-    const Value& object() const;
-    const Value& array() const;
+    Value object() const;
+    Value array() const;
 
     // An object whose keys are among `known`; the others are reported by the document (an error
     // when it is strict, else one warning line).
-    const Value& keys(std::initializer_list<std::string_view> known) const;
+    Value keys(std::initializer_list<std::string_view> known) const;
 
     // Members of an object (the value must be one): `at` fails when the key is absent.
     bool has(std::string_view key) const;

@@ -17,9 +17,10 @@ struct SkeletonData {
     std::vector<AtlasRegion> regions;
     std::vector<ArmatureData> armatures;
 
-    // Reads and checks the JSON; nullopt with `error` naming the fault (the
-    // armature, bone, slot or animation it is in) when it is not valid.
-    static std::optional<SkeletonData> parse(std::string_view json, std::string* error);
+    // Reads and checks the JSON; nullopt when it is not valid, with `error`
+    // naming the source, the key path of the fault and what is wrong.
+    static std::optional<SkeletonData> parse(std::string_view json, std::string* error,
+                                             std::string_view source = "pack");
 
     // nullptr when absent.
     const ArmatureData* armature(std::string_view name) const;
