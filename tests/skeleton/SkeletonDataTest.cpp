@@ -77,7 +77,7 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
          pack(
              ROOT,
              R"([{"name": "s", "bone": "root", "displays": [{"type": "armature", "name": "B"}]}])"),
-         "no armature 'B'"},
+         "slots[0].displays[0].name: no armature 'B'"},
         {"armature inside itself",
          pack(
              ROOT,

@@ -105,11 +105,8 @@ void checkAlone(const json& armature, const json& atlas,
     if (engine::skeleton::SkeletonData::parse(document(atlas, std::move(list)).dump(), &error,
                                               source.display))
         return;
-    const std::string inPack = source.display + ": armatures[0]";
-    if (error.starts_with(inPack + "."))
-        error = source.display + ": " + error.substr(inPack.size() + 1);
-    else if (error.starts_with(inPack + ": "))
-        error = source.display + error.substr(inPack.size());
+    const std::string inPack = source.display + ": armatures[0].";
+    if (error.starts_with(inPack)) error = source.display + ": " + error.substr(inPack.size());
     throw BakeError(error);
 }
 

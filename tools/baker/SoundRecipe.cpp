@@ -127,7 +127,7 @@ double SoundRecipe::noteFrequency(const std::string& name, const std::string& so
 
 SoundRecipe SoundRecipe::parse(const std::string& json, const std::string& source) {
     engine::json::Document document = engine::json::Document::parse(json, source);
-    const Value& f =
+    Value f =
         document.root().keys({"length", "loop", "gain", "seed", "bitrate", "notes", "sequences"});
     SoundRecipe recipe;
     recipe.length = f.number("length", 0);

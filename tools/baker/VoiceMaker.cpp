@@ -22,8 +22,7 @@ VoiceStyle VoiceMaker::style(const engine::json::Value& driver) {
 fs::path VoiceMaker::make(const std::string& recipeJson, const VoiceStyle& style,
                           const fs::path& work, const std::string& source) {
     engine::json::Document document = engine::json::Document::parse(recipeJson, source);
-    const engine::json::Value& f =
-        document.root().keys({"text", "speed", "pitch", "level", "bitrate"});
+    engine::json::Value f = document.root().keys({"text", "speed", "pitch", "level", "bitrate"});
     std::string text = f.text("text", "");
     if (text.empty()) f.fail("a voice needs its \"text\"");
     int speed = style.speed + static_cast<int>(f.number("speed", 0));
