@@ -83,14 +83,17 @@ std::vector<Keyframe<T>> readKeys(const Value& keys, float duration,
     return out;
 }
 
-std::function<Vec2(const Value&)> pair(const char* x, const char* y, float fallback) {
-    return [=](const Value& k) { return Vec2{number(k, x, fallback), number(k, y, fallback)}; };
+std::function<Vec2(const Value&)> pair(float fallback) {
+    return [=](const Value& k) {
+        k.keys({"time", "curve", "x", "y"});
+        return Vec2{number(k, "x", fallback), number(k, "y", fallback)};
+    };
 }
 
 class Reader {
 public:
     SkeletonData read(const Value& root) {
-        int version = int(number(root.object(), "version", 0));
+        int version = int(number(root.keys({"version", "atlas", "armatures"}), "version", 0));
         if (version != FORMAT_VERSION)
             root.fail("version " + std::to_string(version) + " is not " +
                       std::to_string(FORMAT_VERSION));
@@ -115,7 +118,8 @@ private:
         std::set<std::string> names;
         for (const Value& r : regions) {
             AtlasRegion out;
-            claim(names, r.object());
+            claim(names, r.keys({"name", "x", "y", "width", "height", "frameX", "frameY",
+                                 "frameWidth", "frameHeight", "pivotX", "pivotY"}));
             out.name = name(r);
             out.region = {number(r, "x", 0), number(r, "y", 0), number(r, "width", 0),
                           number(r, "height", 0)};
@@ -133,7 +137,7 @@ private:
 
     ArmatureData readArmature(const Value& a) {
         ArmatureData out;
-        out.name = name(a);
+        out.name = name(a.keys({"name", "defaultAnimation", "bones", "slots", "animations"}));
         readBones(a.elements("bones"), out);
         readSlots(a.elements("slots"), out, nested_[data_.armatures.size()]);
         std::set<std::string> names;
@@ -167,7 +171,7 @@ private:
         std::set<std::string> names;
         for (const Value& b : bones) {
             BoneData bone;
-            claim(names, b.object());
+            claim(names, b.keys({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}));
             bone.name = name(b);
             if (b.has("parent")) {
                 std::string parent = name(b, "parent");
@@ -185,7 +189,7 @@ private:
         std::set<std::string> names;
         for (const Value& s : slots) {
             SlotData slot;
-            claim(names, s.object());
+            claim(names, s.keys({"name", "bone", "display", "color", "displays"}));
             slot.name = name(s);
             std::string bone = name(s, "bone");
             slot.bone = indexOf(out.bones, bone);
@@ -207,7 +211,8 @@ private:
 
     DisplayData readDisplay(const Value& d, std::vector<Nested>& nested) {
         DisplayData out;
-        std::string type = d.object().has("type") ? name(d, "type") : "image";
+        d.keys({"type", "name", "x", "y", "rotation", "scaleX", "scaleY", "pivotX", "pivotY"});
+        std::string type = d.has("type") ? name(d, "type") : "image";
         if (type == "image")
             out.kind = DisplayData::Kind::Image;
         else if (type == "armature")
@@ -226,7 +231,7 @@ private:
 
     static AnimationData readAnimation(const Value& a, const ArmatureData& armature) {
         AnimationData out;
-        out.name = name(a);
+        out.name = name(a.keys({"name", "duration", "loop", "bones", "slots", "events"}));
         out.duration = number(a, "duration", 0);
         if (out.duration < 0) a.at("duration").fail("the duration is negative");
         out.loop = a.integer("loop", 1);
@@ -234,7 +239,7 @@ private:
         if (auto bones = a.find("bones")) readBoneTimelines(*bones, armature, out);
         if (auto slots = a.find("slots")) readSlotTimelines(*slots, armature, out);
         for (const Value& e : a.elements("events")) {
-            EventData event{number(e.object(), "time", 0), name(e)};
+            EventData event{number(e.keys({"time", "name"}), "time", 0), name(e)};
             if (event.time < 0 || event.time > out.duration)
                 e.fail("event '" + event.name + "' lies outside the animation");
             out.events.push_back(std::move(event));
@@ -250,15 +255,15 @@ private:
             BoneTimeline line;
             line.bone = indexOf(armature.bones, bone);
             if (line.bone < 0) t.fail("no such bone");
-            t.object();
+            t.keys({"translate", "rotate", "scale"});
             if (auto keys = t.find("translate"))
-                line.translate = readKeys<Vec2>(*keys, out.duration, pair("x", "y", 0));
+                line.translate = readKeys<Vec2>(*keys, out.duration, pair(0));
             if (auto keys = t.find("rotate"))
                 line.rotate = readKeys<float>(*keys, out.duration, [](const Value& k) {
-                    return number(k, "angle", 0) * DEGREES;
+                    return number(k.keys({"time", "curve", "angle"}), "angle", 0) * DEGREES;
                 });
             if (auto keys = t.find("scale"))
-                line.scale = readKeys<Vec2>(*keys, out.duration, pair("x", "y", 1));
+                line.scale = readKeys<Vec2>(*keys, out.duration, pair(1));
             out.bones.push_back(std::move(line));
         }
     }
@@ -269,17 +274,18 @@ private:
             SlotTimeline line;
             line.slot = indexOf(armature.slots, slotName);
             if (line.slot < 0) t.fail("no such slot");
-            t.object();
+            t.keys({"display", "color"});
             const SlotData& slot = armature.slots[line.slot];
             if (auto keys = t.find("display"))
                 line.display = readKeys<int>(*keys, out.duration, [&slot](const Value& k) {
-                    int index = int(number(k, "index", 0));
+                    int index = int(number(k.keys({"time", "curve", "index"}), "index", 0));
                     checkDisplayIndex(index, slot, k);
                     return index;
                 });
             if (auto keys = t.find("color"))
-                line.color = readKeys<Color>(
-                    *keys, out.duration, [](const Value& k) { return readColor(k.at("color")); });
+                line.color = readKeys<Color>(*keys, out.duration, [](const Value& k) {
+                    return readColor(k.keys({"time", "curve", "color"}).at("color"));
+                });
             out.slots.push_back(std::move(line));
         }
     }
@@ -309,9 +315,10 @@ private:
 }  // namespace
 
 std::optional<SkeletonData> SkeletonData::parse(std::string_view jsonText, std::string* error,
-                                                std::string_view source) {
+                                                std::string_view source, Warn warn) {
     try {
-        json::Document document = json::Document::parse(jsonText, std::string(source));
+        json::Document document =
+            json::Document::parse(jsonText, std::string(source), std::move(warn));
         return Reader().read(document.root());
     } catch (const json::Error& e) {
         if (error) *error = e.what();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "SkeletonTestSupport.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -104,6 +106,8 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         {"event past the end",
          pack(ROOT, slot, animation(R"("events": [{"time": 3, "name": "e"}])")),
          "event 'e' lies outside"},
+        {"key outside the format", pack(R"([{"name": "root", "rotaton": 3}])"),
+         "bones[0]: unknown key \"rotaton\""},
         {"string for a number", pack(R"([{"name": "root", "x": "3"}])"),
          "bones[0].x: expected a number"},
         {"unknown default", pack(ROOT, "[]", "[]", R"(, {"name": "B", "defaultAnimation": "z"})"),
@@ -115,4 +119,16 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         EXPECT_FALSE(SkeletonData::parse(c.json, &error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+TEST(SkeletonData, KeysOutsideTheFormatAreOneWarningLineWhenAsked) {
+    std::vector<std::string> lines;
+    std::string error;
+    auto data = SkeletonData::parse(pack(R"([{"name": "root", "rotaton": 3, "colour": 1}])"),
+                                    &error, "walker",
+                                    [&](const std::string& l) { lines.push_back(l); });
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->armatures[0].bones[0].setup.rotation, 0);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "walker: armatures[0].bones[0]: unknown keys \"colour\", \"rotaton\""});
 }
