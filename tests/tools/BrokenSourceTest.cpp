@@ -76,6 +76,8 @@ TEST_F(BrokenSource, EachBrokenSourceIsNamedInTheError) {
          "skeletons/eyes/open.svg"},
         {"skeletons/Loose.armature.json", R"({"bones": [{"name": "b", "parent": "nobody"}]})",
          "Loose.armature.json: bones[0].parent: 'nobody' is not an earlier bone"},
+        {"skeletons/Typo.armature.json", R"({"bones": [{"name": "b", "rotaton": 9}]})",
+         "Typo.armature.json: bones[0]: unknown key \"rotaton\""},
         {"skeletons/Boy.armature.json", R"({"name": "Girl"})", "\"Boy\", the file's name"},
         {"skeletons/deep/A.armature.json", "{}", "at the top of skeletons/"},
         {"skeletons/notes.txt", "", "not a picture source"},
