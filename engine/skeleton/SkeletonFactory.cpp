@@ -39,7 +39,7 @@ std::shared_ptr<SkeletonFactory::Decoded> SkeletonFactory::decode(
     auto out = std::make_shared<Decoded>();
     auto contents = SkeletonPack::read(bytes, &out->error);
     if (!contents) return out;
-    auto data = SkeletonData::parse(contents->json, &out->error);
+    auto data = SkeletonData::parse(contents->json, &out->error, "pack", logLine);
     if (!data || !regionsFit(*data, contents->atlas, &out->error)) return out;
     out->data = std::move(data);
     out->atlas = std::move(contents->atlas);
