@@ -64,10 +64,10 @@ void Char::showEmotion(const std::string& id, double delay) {
     }
     // The driver may be gone when the delay runs out.
     Time::delay({this, "showEmotion"},
-                [alive = lifeToken(), this](const Time::Args& args) {
-                    if (!alive.expired()) showEmotion(std::any_cast<std::string>(args.at(0)));
+                [alive = lifeToken(), this, id] {
+                    if (!alive.expired()) showEmotion(id);
                 },
-                delay, {id});
+                delay);
 }
 
 void Char::playEmotion(const std::string& id) {

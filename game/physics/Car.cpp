@@ -445,7 +445,7 @@ void Car::releaseOverlaps() {
         space_->removeBody(body);
         Time::delay(
             {this, "releaseOverlaps"},
-            [self, body](const Time::Args&) {
+            [self, body] {
                 auto car = self.lock();
                 if (car && (*car)->space_) (*car)->space_->addBody(body);
             },
@@ -459,7 +459,7 @@ void Car::startVibro() {
         for (int i = 0; i < SHAKE_COUNT; ++i) {
             Time::delay(
                 {this, "startVibro"},
-                [self, n = bumps.impulse](const Time::Args&) {
+                [self, n = bumps.impulse] {
                     auto car = self.lock();
                     if (!car) return;
                     Body& body = *(*car)->carbody;

@@ -189,7 +189,7 @@ void CarShelf::onSelect(ShelfCar& car) {
     belt->onComplete = [this] { onRideComplete(); };
     Time::delay(
         {this, "startBelt"},
-        [belt, alive = belt->lifeToken()](const Time::Args&) {
+        [belt, alive = belt->lifeToken()] {
             if (!alive.expired()) belt->start();
         },
         BELT_START_DELAY);

@@ -41,7 +41,7 @@ Start::Start() {
     pendingPlayButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                          [this](engine::display::Event&) { onPlay(); });
     Time::delay({this, "showPlayButton"},
-                [this, alive = lifeToken()](const Time::Args&) {
+                [this, alive = lifeToken()] {
                     if (!alive.expired()) showPlayButton();
                 },
                 1.0);

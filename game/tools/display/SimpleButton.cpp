@@ -82,7 +82,7 @@ void SimpleButton::resumeLater() {
     cancelResume();
     Time::delay(
         {this, "resumePulse"},
-        [this, alive = lifeToken()](const Time::Args&) {
+        [this, alive = lifeToken()] {
             if (!alive.expired() && loopOn_ && loop_) loop_->restart();
         },
         RESUME_DELAY);
