@@ -21,6 +21,7 @@ namespace game {
 
 namespace {
 
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
@@ -165,7 +166,7 @@ void CarShelf::show(std::shared_ptr<CarData> record) {
     }
     Image& cover = coverOn(1);
     TweenManager::shared().to(cover, SHOW_FADE_SECONDS,
-                              {.to = {{"alpha", 0}},
+                              {.to = {{Prop::alpha, 0}},
                                .delay = SHOW_FADE_DELAY,
                                .onComplete = [this] { cover_.remove(); }});
     selected_ = nullptr;
@@ -206,14 +207,14 @@ void CarShelf::onRideComplete() {
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
     TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
-                              {.to = {{"alpha", 1}}, .onComplete = [record] {
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [record] {
                                    Launcher::instance->fromShelfToGarage(record);
                                }});
 }
 
 void CarShelf::onHome() {
     Image& cover = coverOn(0);
-    TweenManager::shared().to(cover, HOME_FADE_SECONDS, {.to = {{"alpha", 1}}, .onComplete = [] {
+    TweenManager::shared().to(cover, HOME_FADE_SECONDS, {.to = {{Prop::alpha, 1}}, .onComplete = [] {
                                                              Launcher::instance->fromShelfToHome();
                                                          }});
     TazuAnalytics::endEvent(SCREEN);

@@ -14,6 +14,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 Final::Final() {
     const auto& assets = *Launcher::instance->assets;
     auto* picture = add<engine::display::Image>(assets.getTexture("monkey_big"));
@@ -45,7 +47,8 @@ void Final::show(int giftCount) {
     TazuAnalytics::logGEvent("level_" + std::to_string(sceneId), "finish", std::nullopt, giftCount);
     setScale(0.5f);
     engine::anim::TweenManager::shared().to(
-        *this, 0.5, {.to = {{"scaleX", 1}, {"scaleY", 1}}, .ease = engine::anim::Ease::BackOut});
+        *this, 0.5,
+        {.to = {{Prop::scaleX, 1}, {Prop::scaleY, 1}}, .ease = engine::anim::Ease::BackOut});
     setChildIndex(replay_, numChildren() - 1);
     setChildIndex(next_, numChildren() - 1);
 }
