@@ -138,7 +138,10 @@ Car::Car(std::shared_ptr<CarData> record, const engine::assets::AssetManager& as
 
 Car::~Car() {
     setSpace(nullptr);
-    for (const auto& body : compound->bodies()) body->userData().clear();
+    for (const auto& body : compound->bodies()) {
+        body->userData().clear();
+        body->setOwner<Car>(nullptr);
+    }
 }
 
 void Car::assemble() {
@@ -155,6 +158,7 @@ void Car::assemble() {
     fronWheelScale = data->frontWheel->scale;
     for (const auto& body : {carbody, rearWheel, frontWheel}) {
         body->setGroup(group_);
+        body->setOwner(this);
         compound->addBody(body);
     }
     carbody->userData().set("update", std::function<void()>([this] { placeSprings(); }));
