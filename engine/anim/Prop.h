@@ -9,7 +9,20 @@
 
 namespace engine::anim {
 
-enum class Prop { x, y, pivotX, pivotY, scaleX, scaleY, scale, rotation, alpha, width, height, speed };
+enum class Prop {
+    x,
+    y,
+    pivotX,
+    pivotY,
+    scaleX,
+    scaleY,
+    scale,  // both scales: reads scaleX
+    rotation,
+    alpha,
+    width,
+    height,
+    speed,
+};
 
 // The name of the property on the by-name path ("x", "scaleX", "speed"...).
 std::string_view propName(Prop prop);

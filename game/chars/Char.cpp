@@ -89,7 +89,8 @@ void Char::updateEyes(std::optional<engine::render::Point> point) {
     if (!eyeBone) return;
     if (!point) {
         engine::anim::TweenManager::shared().to(
-            *eyeBone, EYES_BACK_DURATION, {.to = {{Prop::x, 0}, {Prop::y, 0}}, .delay = EYES_BACK_DELAY});
+            *eyeBone, EYES_BACK_DURATION,
+            {.to = {{Prop::x, 0}, {Prop::y, 0}}, .delay = EYES_BACK_DELAY});
         return;
     }
     float distance = std::hypot(point->x, point->y);
