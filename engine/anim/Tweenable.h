@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/Lifetime.h"
+#include "engine/anim/Prop.h"
 
 namespace engine::anim {
 
@@ -30,21 +32,35 @@ public:
     // The accessor of a named property, or an empty one when there is none.
     virtual FloatAccessor accessor(std::string_view name) {
         for (auto& field : fields_)
-            if (field.name == name) {
-                float* p = field.value;
-                return {[p] { return *p; }, [p](float v) { *p = v; }};
-            }
+            if (field.name == name) return field.access();
         return {};
+    }
+    // The accessor of a property code names; the field exposed as it, else
+    // the by-name path, else an empty one.
+    virtual FloatAccessor accessorFor(Prop prop) {
+        for (auto& field : fields_)
+            if (field.prop == prop) return field.access();
+        return accessor(propName(prop));
     }
 
 protected:
     // Makes a plain float member tweenable by name (a belt speed, a volume).
-    void exposeFloat(std::string name, float* value) { fields_.push_back({std::move(name), value}); }
+    void exposeFloat(std::string name, float* value) {
+        fields_.push_back({std::move(name), std::nullopt, value});
+    }
+    // Makes a plain float member tweenable as a typed property and by its name.
+    void exposeFloat(Prop prop, float* value) {
+        fields_.push_back({std::string(propName(prop)), prop, value});
+    }
 
 private:
     struct Field {
         std::string name;
+        std::optional<Prop> prop;
         float* value;
+        FloatAccessor access() const {
+            return {[p = value] { return *p; }, [p = value](float v) { *p = v; }};
+        }
     };
     std::vector<Field> fields_;
 };

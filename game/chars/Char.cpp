@@ -14,6 +14,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 namespace {
 
 constexpr float ARMATURE_Y = 10;
@@ -58,10 +60,10 @@ void Char::showEmotion(const std::string& id, double delay) {
     }
     // The driver may be gone when the delay runs out.
     Time::delay({this, "showEmotion"},
-                [self = engine::anim::Handle<Char>(this)](const Time::Args& args) {
-                    if (self) self->showEmotion(std::any_cast<std::string>(args.at(0)));
+                [self = engine::anim::Handle<Char>(this), id] {
+                    if (self) self->showEmotion(id);
                 },
-                delay, {id});
+                delay);
 }
 
 void Char::playEmotion(const std::string& id) {
@@ -81,7 +83,8 @@ void Char::updateEyes(std::optional<engine::render::Point> point) {
     if (!eyeBone) return;
     if (!point) {
         engine::anim::TweenManager::shared().to(
-            *eyeBone, EYES_BACK_DURATION, {.to = {{"x", 0}, {"y", 0}}, .delay = EYES_BACK_DELAY});
+            *eyeBone, EYES_BACK_DURATION,
+            {.to = {{Prop::x, 0}, {Prop::y, 0}}, .delay = EYES_BACK_DELAY});
         return;
     }
     float distance = std::hypot(point->x, point->y);

@@ -125,7 +125,10 @@ Car::Car(std::shared_ptr<CarData> record, const Services& services)
 
 Car::~Car() {
     setSpace(nullptr);
-    for (const auto& body : compound->bodies()) body->userData().clear();
+    for (const auto& body : compound->bodies()) {
+        body->userData().clear();
+        body->setOwner<Car>(nullptr);
+    }
 }
 
 void Car::assemble() {
@@ -142,6 +145,7 @@ void Car::assemble() {
     fronWheelScale = data->frontWheel->scale;
     for (const auto& body : {carbody, rearWheel, frontWheel}) {
         body->setGroup(group_);
+        body->setOwner(this);
         compound->addBody(body);
     }
     carbody->userData().set("update", std::function<void()>([this] { placeSprings(); }));
@@ -432,7 +436,7 @@ void Car::releaseOverlaps() {
         space_->removeBody(body);
         Time::delay(
             {this, "releaseOverlaps"},
-            [self, body](const Time::Args&) {
+            [self, body] {
                 if (self && self->space_) self->space_->addBody(body);
             },
             OVERLAP_RETURN);
@@ -445,7 +449,7 @@ void Car::startVibro() {
         for (int i = 0; i < SHAKE_COUNT; ++i) {
             Time::delay(
                 {this, "startVibro"},
-                [self, n = bumps.impulse](const Time::Args&) {
+                [self, n = bumps.impulse] {
                     if (!self) return;
                     Body& body = *self->carbody;
                     body.applyImpulse({0, -n}, body.position());

@@ -46,10 +46,10 @@ void WheelBody::tireVisibe(bool visible, bool animate) {
     auto& tweens = engine::anim::TweenManager::shared();
     float alpha = visible ? 1 : 0;
     if (animate) {
-        tweens.to(*tyre_, TYRE_FADE_SECONDS, {.to = {{"alpha", alpha}}});
+        tweens.to(*tyre_, TYRE_FADE_SECONDS, {.to = {{engine::anim::Prop::alpha, alpha}}});
         return;
     }
-    tweens.killTweensOf(*tyre_, "alpha");
+    tweens.killTweensOf(*tyre_, engine::anim::Prop::alpha);
     tyre_->setAlpha(alpha);
 }
 

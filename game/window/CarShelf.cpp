@@ -22,6 +22,7 @@ namespace game {
 
 namespace {
 
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
@@ -164,7 +165,7 @@ void CarShelf::show(std::shared_ptr<CarData> record) {
     }
     Image& cover = coverOn(1);
     TweenManager::shared().to(cover, SHOW_FADE_SECONDS,
-                              {.to = {{"alpha", 0}},
+                              {.to = {{Prop::alpha, 0}},
                                .delay = SHOW_FADE_DELAY,
                                .onComplete = [this] { cover_.remove(); }});
     selected_ = nullptr;
@@ -188,7 +189,7 @@ void CarShelf::onSelect(ShelfCar& car) {
     belt->onComplete = [this] { onRideComplete(); };
     Time::delay(
         {this, "startBelt"},
-        [belt = engine::anim::Handle<Conveyor>(belt)](const Time::Args&) {
+        [belt = engine::anim::Handle<Conveyor>(belt)] {
             if (belt) belt->start();
         },
         BELT_START_DELAY);
@@ -205,16 +206,17 @@ void CarShelf::onRideComplete() {
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
     TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
-                              {.to = {{"alpha", 1}}, .onComplete = [record] {
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [record] {
                                    Launcher::instance->fromShelfToGarage(record);
                                }});
 }
 
 void CarShelf::onHome() {
     Image& cover = coverOn(0);
-    TweenManager::shared().to(cover, HOME_FADE_SECONDS, {.to = {{"alpha", 1}}, .onComplete = [] {
-                                                             Launcher::instance->fromShelfToHome();
-                                                         }});
+    TweenManager::shared().to(cover, HOME_FADE_SECONDS,
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [] {
+                                   Launcher::instance->fromShelfToHome();
+                               }});
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
 }

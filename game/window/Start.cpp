@@ -17,6 +17,7 @@
 namespace game {
 
 using engine::anim::Ease;
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 
 Start::Start(const Services& services) {
@@ -42,7 +43,7 @@ Start::Start(const Services& services) {
                                          [this](engine::display::Event&) { onPlay(); });
     Time::delay(
         {this, "showPlayButton"},
-        [self = engine::anim::Handle<Start>(this)](const Time::Args&) {
+        [self = engine::anim::Handle<Start>(this)] {
             if (self) self->showPlayButton();
         },
         1.0);
@@ -65,7 +66,7 @@ void Start::startMusic() {
 void Start::showPlayButton() {
     playButton_ = centre_->addChild(std::move(pendingPlayButton_));
     TweenManager::shared().to(*playButton_, 0.7,
-                              {.to = {{"scaleX", 1.2f}, {"scaleY", 1.2f}},
+                              {.to = {{Prop::scaleX, 1.2f}, {Prop::scaleY, 1.2f}},
                                .ease = Ease::BackOut,
                                .onComplete = [this] {
                                    playButton_->pulse2(true);
@@ -79,7 +80,7 @@ void Start::onPlay() {
     black->setAlpha(0);
     black->setScale(1);
     black->start(true);
-    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 1}}, .onComplete = [this] {
+    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 1}}, .onComplete = [this] {
                                                 if (onGoingToGarage) onGoingToGarage();
                                             }});
     SoundManager::stopLoop("lev_09");
@@ -97,7 +98,7 @@ void Start::show() {
     Black* black = root.black.addTo(*this);
     black->setAlpha(1);
     black->setScale(1);
-    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 0}}, .onComplete = [] {
+    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 0}}, .onComplete = [] {
                                                 Launcher& r = *Launcher::instance;
                                                 r.black.remove();
                                                 r.black->stop();

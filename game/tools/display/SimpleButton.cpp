@@ -8,6 +8,7 @@
 namespace game {
 
 using engine::anim::Ease;
+using engine::anim::Prop;
 
 namespace {
 
@@ -55,12 +56,12 @@ void SimpleButton::switchLoop(bool on, std::span<const PulseStep> steps) {
     if (loop_) return loop_->restart();
     loop_ = std::make_unique<engine::anim::Timeline>();
     for (const PulseStep& step : steps)
-        loop_->to(*image_, step.seconds, {.to = {{"scale", step.scale}}, .ease = step.ease});
+        loop_->to(*image_, step.seconds, {.to = {{Prop::scale, step.scale}}, .ease = step.ease});
     loop_->setRepeat(engine::anim::Timeline::FOREVER);
 }
 
 void SimpleButton::scaleImageTo(float scale) {
-    engine::anim::TweenManager::shared().to(*image_, PRESS_SECONDS, {.to = {{"scale", scale}}});
+    engine::anim::TweenManager::shared().to(*image_, PRESS_SECONDS, {.to = {{Prop::scale, scale}}});
 }
 
 void SimpleButton::touchDown() {
@@ -83,7 +84,7 @@ void SimpleButton::resumeLater() {
     cancelResume();
     Time::delay(
         {this, "resumePulse"},
-        [self = engine::anim::Handle<SimpleButton>(this)](const Time::Args&) {
+        [self = engine::anim::Handle<SimpleButton>(this)] {
             if (self && self->loopOn_ && self->loop_) self->loop_->restart();
         },
         RESUME_DELAY);

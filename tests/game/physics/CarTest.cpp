@@ -122,6 +122,10 @@ TEST_F(CarTest, AssemblyHasOneGroupASensorStripAndSoftSpringsOnStraightGuides) {
     EXPECT_EQ(car->rearWheel->position(), (Vec2{-146, 147}));
     EXPECT_EQ(car->frontWheel->position(), (Vec2{152, 147}));
     EXPECT_FALSE(car->scaled());
+    for (const auto& body : car->compound->bodies()) EXPECT_EQ(body->owner<Car>(), car.get());
+    std::shared_ptr<Body> kept = car->frontWheel;
+    car.reset();
+    EXPECT_EQ(kept->owner<Car>(), nullptr);  // the car unlinks its parts as it goes
 }
 
 // Every sequence of scales ends where one call of the last scale would put the car: a scale of 1
