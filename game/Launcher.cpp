@@ -3,7 +3,6 @@
 #include "engine/app/Files.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
-#include "engine/skeleton/SkeletonFactory.h"
 #include "engine/store/Store.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -44,7 +43,8 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     // The sound mixer of the variable-speed player is made here.
     organizer_ = std::make_unique<AssetsOrganizer>();
     organizer_->setup(assets.get());
-    factory = organizer_->factory();
+    carSetup_ = std::make_unique<CarSetup>();
+    services_.emplace(Services{*assets, organizer_->factory(), carSetup_.get()});
     organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
     if (auto* s = stage()) screenSize = {0, 0, s->stageWidth(), s->stageHeight()};
 }
@@ -57,11 +57,10 @@ void Launcher::onStartAssets() {
     SoundManager::init(assets.get());
     Star::assets = assets.get();
     Dust::assets = assets.get();
-    carSetup_ = std::make_unique<CarSetup>();
     // The one particle manager is made here.
-    black.reset(std::make_unique<Black>(*assets, factory));
+    black.reset(std::make_unique<Black>(*assets, services_->factory));
     black->setSize(2 * screenSize.width, 2 * screenSize.height);
-    startWindow_.reset(std::make_unique<Start>());
+    startWindow_.reset(std::make_unique<Start>(*services_));
     startWindow_.addTo(*this)->setScale(0.5f);
     startWindow_->onGoingToGarage = [this] { onGoingToGarage(); };
     startWindow_->complete = [this] { onStartComplete(); };
@@ -84,7 +83,7 @@ void Launcher::onGoingToGarage() {
 void Launcher::shelfStep() {
     if (!shelfRequested_) return;
     shelfRequested_ = false;
-    if (!shelf_) shelf_.reset(std::make_unique<CarShelf>());
+    if (!shelf_) shelf_.reset(std::make_unique<CarShelf>(*services_));
     shelf_.addTo(*this)->setScale(0.5f);
     shelf_->show();
     if (startWindow_.onDisplay()) {
@@ -104,7 +103,7 @@ void Launcher::fromShelfToGarage(std::shared_ptr<CarData> record) {
     if (car_)
         car_->renew(std::move(record));
     else
-        car_ = std::make_unique<Car>(std::move(record));
+        car_ = std::make_unique<Car>(std::move(record), *services_);
     // The garage is made once here, added on top and shown with the car.
 }
 

@@ -6,17 +6,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Rect.h"
+#include "game/Services.h"
 
 namespace engine::assets {
 class AssetManager;
-}
-namespace engine::skeleton {
-class SkeletonFactory;
 }
 namespace engine::store {
 class Store;
@@ -46,7 +45,6 @@ public:
 
     // Shared services, made at start and kept for the run.
     std::unique_ptr<engine::assets::AssetManager> assets;
-    engine::skeleton::SkeletonFactory* factory = nullptr;
     std::unique_ptr<engine::store::Store> sharedOB;
     engine::display::Keeper<Black> black;
     Main* main = nullptr;
@@ -83,6 +81,8 @@ private:
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
     std::unique_ptr<CarSetup> carSetup_;
+    // What the screens and the car below the root are made with; filled by start.
+    std::optional<Services> services_;
     engine::display::Keeper<Start> startWindow_;
     engine::display::Keeper<CarShelf> shelf_;
     std::unique_ptr<Car> car_;

@@ -23,9 +23,12 @@ Tween::Tween(Tweenable& target, double duration, TweenVars vars)
       onComplete_(std::move(vars.onComplete)) {
     properties_.reserve(vars.to.size());
     for (PropertyEnd& end : vars.to) {
-        FloatAccessor access = target.accessor(end.name);
-        if (!access) throw std::invalid_argument("no tweenable property '" + end.name + "'");
-        properties_.push_back({std::move(end.name), std::move(access), 0, end.value});
+        const Prop* prop = std::get_if<Prop>(&end.property);
+        std::string name =
+            prop ? std::string(propName(*prop)) : std::get<std::string>(std::move(end.property));
+        FloatAccessor access = prop ? target.accessorFor(*prop) : target.accessor(name);
+        if (!access) throw std::invalid_argument("no tweenable property '" + name + "'");
+        properties_.push_back({std::move(name), std::move(access), 0, end.value});
     }
 }
 

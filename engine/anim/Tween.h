@@ -1,6 +1,7 @@
 #pragma once
-// One tween: moves named float properties of a target from the values they
-// have when it starts to given end values, with an easing and callbacks.
+// One tween: moves float properties of a target, typed or named, from the
+// values they have when it starts to given end values, with an easing and
+// callbacks. A typed property and its name are the same property.
 // TweenManager and Timeline drive tweens; the game makes them through those.
 //
 // The tween holds the target's life token and never touches a target that is

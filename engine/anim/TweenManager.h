@@ -53,6 +53,9 @@ public:
 
     void killTweensOf(const Tweenable& target);
     void killTweensOf(const Tweenable& target, std::string_view property);
+    void killTweensOf(const Tweenable& target, Prop property) {
+        killTweensOf(target, propName(property));
+    }
     // Whether the target has a tween of its own that is waiting or running.
     bool isTweening(const Tweenable& target) const;
     // The number of tweens of their own that are waiting or running.

@@ -1,19 +1,23 @@
 #pragma once
-// What a tween does besides its target and duration: end values of named
+// What a tween does besides its target and duration: end values of
 // properties, a delay, an easing and callbacks. Callbacks take their
 // arguments by capture. Every member has a default so that designated
 // initializers may name only what they need.
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/Prop.h"
 
 namespace engine::anim {
 
+// The end value of one property: {Prop::alpha, 1} where code names it,
+// {"alpha", 1} where the name comes from data.
 struct PropertyEnd {
-    std::string name;
+    std::variant<Prop, std::string> property;
     double value;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 // Base of everything a tween can move: it names its float properties and
-// carries a liveness token, so a tween never touches a target that is gone.
+// carries a life token, so a tween never touches a target that is gone.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/anim/Lifetime.h"
+#include "engine/anim/Prop.h"
 
 namespace engine::anim {
 
@@ -17,37 +21,47 @@ struct FloatAccessor {
     explicit operator bool() const { return get && set; }
 };
 
-class Tweenable {
+class Tweenable : public Lifetime {
 public:
-    Tweenable() : token_(std::make_shared<char>()) {}
-    // A copy is a new object with a life of its own.
-    Tweenable(const Tweenable&) : token_(std::make_shared<char>()) {}
+    Tweenable() = default;
+    // A copy is a new object: its own life token and no named properties yet.
+    Tweenable(const Tweenable& other) : Lifetime(other) {}
     Tweenable& operator=(const Tweenable&) { return *this; }
     virtual ~Tweenable() = default;
-
-    // Expires when this object is destroyed.
-    std::weak_ptr<const void> lifeToken() const { return token_; }
 
     // The accessor of a named property, or an empty one when there is none.
     virtual FloatAccessor accessor(std::string_view name) {
         for (auto& field : fields_)
-            if (field.name == name) {
-                float* p = field.value;
-                return {[p] { return *p; }, [p](float v) { *p = v; }};
-            }
+            if (field.name == name) return field.access();
         return {};
+    }
+    // The accessor of a property code names; the field exposed as it, else
+    // the by-name path, else an empty one.
+    virtual FloatAccessor accessorFor(Prop prop) {
+        for (auto& field : fields_)
+            if (field.prop == prop) return field.access();
+        return accessor(propName(prop));
     }
 
 protected:
     // Makes a plain float member tweenable by name (a belt speed, a volume).
-    void exposeFloat(std::string name, float* value) { fields_.push_back({std::move(name), value}); }
+    void exposeFloat(std::string name, float* value) {
+        fields_.push_back({std::move(name), std::nullopt, value});
+    }
+    // Makes a plain float member tweenable as a typed property and by its name.
+    void exposeFloat(Prop prop, float* value) {
+        fields_.push_back({std::string(propName(prop)), prop, value});
+    }
 
 private:
     struct Field {
         std::string name;
+        std::optional<Prop> prop;
         float* value;
+        FloatAccessor access() const {
+            return {[p = value] { return *p; }, [p = value](float v) { *p = v; }};
+        }
     };
-    std::shared_ptr<char> token_;
     std::vector<Field> fields_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/anim/Handle.h"
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/assets/PictureDecoder.h"
@@ -57,12 +58,9 @@ struct AssetManager::Batch {
     std::vector<PendingAtlas> atlases;
 };
 
-AssetManager::AssetManager() : self_(std::make_shared<AssetManager*>(this)) {}
+AssetManager::AssetManager() = default;
 
-AssetManager::~AssetManager() {
-    *self_ = nullptr;
-    worker_.waitIdle();
-}
+AssetManager::~AssetManager() { worker_.waitIdle(); }
 
 std::string AssetManager::assetName(const fs::path& path) { return path.stem().string(); }
 
@@ -92,11 +90,11 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress,
 }
 
 void AssetManager::startBatch(std::shared_ptr<Batch> batch) {
-    std::weak_ptr<AssetManager*> self = self_;
+    // Posted work holds a handle: it does nothing once the manager is gone.
+    anim::Handle<AssetManager> self(this);
     auto onMain = [self](std::function<void(AssetManager&)> call) {
         app::MainQueue::shared().post([self, call] {
-            auto owner = self.lock();
-            if (owner && *owner) call(**owner);
+            if (self) call(*self);
         });
     };
     worker_.run([batch, onMain] {

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Lifetime.h"
 #include "engine/app/SerialWorker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/render/Texture.h"
@@ -28,7 +29,7 @@ class Sound;
 
 namespace engine::assets {
 
-class AssetManager {
+class AssetManager : public anim::Lifetime {
 public:
     using Bytes = std::vector<uint8_t>;
 
@@ -77,7 +78,6 @@ private:
     std::map<std::string, Bytes> bytes_;
     std::vector<std::function<void()>> restoredListeners_;
     int loadsRunning_ = 0;
-    std::shared_ptr<AssetManager*> self_;  // cleared on destruction; posted work checks it
     app::SerialWorker worker_;
 };
 

@@ -8,6 +8,38 @@
 
 namespace engine::display {
 
+namespace {
+
+// The typed display properties every object has; empty for any other.
+anim::FloatAccessor placement(DisplayObject& object, anim::Prop prop) {
+    using anim::Prop;
+    struct Property {
+        Prop prop;
+        float (DisplayObject::*get)() const;
+        void (DisplayObject::*set)(float);
+    };
+    static constexpr Property table[] = {
+        {Prop::x, &DisplayObject::x, &DisplayObject::setX},
+        {Prop::y, &DisplayObject::y, &DisplayObject::setY},
+        {Prop::pivotX, &DisplayObject::pivotX, &DisplayObject::setPivotX},
+        {Prop::pivotY, &DisplayObject::pivotY, &DisplayObject::setPivotY},
+        {Prop::scaleX, &DisplayObject::scaleX, &DisplayObject::setScaleX},
+        {Prop::scaleY, &DisplayObject::scaleY, &DisplayObject::setScaleY},
+        {Prop::scale, &DisplayObject::scaleX, &DisplayObject::setScale},
+        {Prop::rotation, &DisplayObject::rotation, &DisplayObject::setRotation},
+        {Prop::alpha, &DisplayObject::alpha, &DisplayObject::setAlpha},
+        {Prop::width, &DisplayObject::width, &DisplayObject::setWidth},
+        {Prop::height, &DisplayObject::height, &DisplayObject::setHeight},
+    };
+    for (const Property& p : table)
+        if (p.prop == prop)
+            return {[&object, g = p.get] { return (object.*g)(); },
+                    [&object, s = p.set](float v) { (object.*s)(v); }};
+    return {};
+}
+
+}  // namespace
+
 using render::Matrix;
 using render::Point;
 using render::Rect;
@@ -101,30 +133,14 @@ void DisplayObject::broadcast(Event& event) {
 }
 
 anim::FloatAccessor DisplayObject::accessor(std::string_view name) {
-    struct Property {
-        std::string_view name;
-        float (DisplayObject::*get)() const;
-        void (DisplayObject::*set)(float);
-    };
-    static constexpr Property table[] = {
-        {"x", &DisplayObject::x, &DisplayObject::setX},
-        {"y", &DisplayObject::y, &DisplayObject::setY},
-        {"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
-        {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY},
-        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
-        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
-        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
-        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
-        {"width", &DisplayObject::width, &DisplayObject::setWidth},
-        {"height", &DisplayObject::height, &DisplayObject::setHeight},
-    };
-    for (const Property& p : table)
-        if (p.name == name)
-            return {[this, g = p.get] { return (this->*g)(); },
-                    [this, s = p.set](float v) { (this->*s)(v); }};
-    if (name == "scale")
-        return {[this] { return scaleX_; }, [this](float v) { setScale(v); }};
+    if (auto prop = anim::propNamed(name))
+        if (auto access = placement(*this, *prop)) return access;
     return EventDispatcher::accessor(name);
+}
+
+anim::FloatAccessor DisplayObject::accessorFor(anim::Prop prop) {
+    if (auto access = placement(*this, prop)) return access;
+    return EventDispatcher::accessorFor(prop);
 }
 
 }  // namespace engine::display

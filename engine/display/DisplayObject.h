@@ -89,6 +89,7 @@ public:
     [[nodiscard]] std::unique_ptr<DisplayObject> detach();
 
     anim::FloatAccessor accessor(std::string_view name) override;
+    anim::FloatAccessor accessorFor(anim::Prop prop) override;
 
 protected:
     // Bounds of the object's own content in its own space.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/Handle.h"
+
 namespace engine::display {
 
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type,
@@ -33,14 +35,14 @@ bool EventDispatcher::invoke(Event& event) {
         if (e.type == event.type()) due.emplace_back(e.id, e.listener);
     if (due.empty()) return true;
 
-    auto alive = lifeToken();
+    anim::Handle<EventDispatcher> self(this);
     event.currentTarget_ = this;
     for (auto& [id, listener] : due) {
         bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
                                           [id = id](const Entry& e) { return e.id == id; });
         if (!stillListening) continue;
         (*listener)(event);
-        if (alive.expired()) return false;
+        if (!self) return false;
     }
     return true;
 }
@@ -52,10 +54,10 @@ void EventDispatcher::dispatchEvent(Event& event) {
         return;
     }
     // The path is fixed before any listener runs, as listeners may move objects.
-    std::vector<std::pair<EventDispatcher*, std::weak_ptr<const void>>> path;
-    for (EventDispatcher* d = this; d; d = d->bubbleParent()) path.emplace_back(d, d->lifeToken());
-    for (auto& [dispatcher, token] : path) {
-        if (token.expired()) continue;
+    std::vector<anim::Handle<EventDispatcher>> path;
+    for (EventDispatcher* d = this; d; d = d->bubbleParent()) path.emplace_back(d);
+    for (const auto& dispatcher : path) {
+        if (!dispatcher) continue;
         dispatcher->invoke(event);
         if (event.stopped()) break;
     }

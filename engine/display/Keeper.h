@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/anim/Handle.h"
 #include "engine/display/Sprite.h"
 
 namespace engine::display {
@@ -17,15 +18,14 @@ public:
 
     void reset(std::unique_ptr<T> object) {
         object_ = object.get();
-        alive_ = object_ ? object_->lifeToken() : std::weak_ptr<const void>();
         held_ = std::move(object);
     }
 
     // The object, or nullptr when there is none or its parent destroyed it.
-    T* get() const { return alive_.expired() ? nullptr : object_; }
+    T* get() const { return object_.get(); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool onDisplay() const { return get() && object_->parent(); }
+    bool onDisplay() const { return get() && get()->parent(); }
 
     // Puts the object on top of `parent` (or at `index`), taking it from
     // wherever it was.
@@ -39,18 +39,17 @@ public:
 
     // Takes the object off its parent; the keeper holds it again.
     void remove() {
-        if (get() && object_->parent()) held_ = take();
+        if (onDisplay()) held_ = take();
     }
 
 private:
     std::unique_ptr<T> take() {
         if (held_) return std::move(held_);
-        return object_->parent()->detachAs(object_);
+        return get()->parent()->detachAs(get());
     }
 
     std::unique_ptr<T> held_;
-    T* object_ = nullptr;
-    std::weak_ptr<const void> alive_;
+    engine::anim::Handle<T> object_;
 };
 
 }  // namespace engine::display

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/Handle.h"
+
 namespace engine::display {
 
 MovieClip::MovieClip(std::vector<render::Texture> frames, float fps)
@@ -26,7 +28,7 @@ void MovieClip::advanceTime(double seconds) {
     const double frameTime = 1.0 / fps_;
     const int last = numFrames() - 1;
     elapsed_ += seconds;
-    auto alive = lifeToken();
+    anim::Handle<MovieClip> self(this);
     while (elapsed_ >= frameTime && playing_) {
         elapsed_ -= frameTime;
         if (current_ < last) {
@@ -41,7 +43,7 @@ void MovieClip::advanceTime(double seconds) {
         setTexture(frames_[size_t(current_)]);
         if (current_ == last) {
             dispatchEventWith(Event::COMPLETE);
-            if (alive.expired()) return;
+            if (!self) return;
         }
     }
 }

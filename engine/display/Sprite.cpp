@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/anim/Handle.h"
 #include "engine/display/Stage.h"
 
 namespace engine::display {
@@ -33,16 +34,15 @@ void Sprite::insert(std::unique_ptr<DisplayObject> child, int index) {
 
 std::unique_ptr<DisplayObject> Sprite::take(int index) {
     if (index < 0 || index >= int(children_.size())) return nullptr;
-    DisplayObject* raw = children_[size_t(index)].get();
-    auto alive = raw->lifeToken();
+    anim::Handle<DisplayObject> raw(children_[size_t(index)].get());
     raw->dispatchEventWith(Event::REMOVED, true);
-    if (!alive.expired() && stage()) {
+    if (raw && stage()) {
         Event removed(Event::REMOVED_FROM_STAGE);
         raw->broadcast(removed);
     }
-    if (alive.expired()) return nullptr;
+    if (!raw) return nullptr;
     // A listener may have moved the child: look it up again.
-    index = getChildIndex(raw);
+    index = getChildIndex(raw.get());
     if (index < 0) return nullptr;
     auto child = std::move(children_[size_t(index)]);
     children_.erase(children_.begin() + index);
@@ -134,14 +134,14 @@ Rect Sprite::localBounds() const {
 }
 
 void Sprite::broadcast(Event& event) {
-    auto alive = lifeToken();
+    anim::Handle<Sprite> self(this);
     DisplayObject::broadcast(event);
-    if (alive.expired()) return;
-    // A snapshot with life tokens: listeners may add, remove or destroy children.
-    std::vector<std::pair<DisplayObject*, std::weak_ptr<const void>>> snapshot;
-    for (const auto& c : children_) snapshot.emplace_back(c.get(), c->lifeToken());
-    for (auto& [child, token] : snapshot)
-        if (!token.expired()) child->broadcast(event);
+    if (!self) return;
+    // A snapshot of handles: listeners may add, remove or destroy children.
+    std::vector<anim::Handle<DisplayObject>> snapshot;
+    for (const auto& c : children_) snapshot.emplace_back(c.get());
+    for (const auto& child : snapshot)
+        if (child) child->broadcast(event);
 }
 
 }  // namespace engine::display

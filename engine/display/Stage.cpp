@@ -24,7 +24,7 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
         if (it != touches_.end()) touches_.erase(it);  // a lost "ended"; start afresh
         DisplayObject* target = hitTest({x, y});
         if (!target) return;
-        ActiveTouch active{{id, phase, x, y, x, y, target}, target->lifeToken()};
+        ActiveTouch active{{id, phase, x, y, x, y, target}, target};
         it = touches_.emplace(id, active).first;
     } else {
         if (it == touches_.end()) return;
@@ -48,7 +48,7 @@ void Stage::cancelTouches() {
 }
 
 void Stage::dispatchTouch(const ActiveTouch& changed) {
-    if (changed.targetAlive.expired()) return;
+    if (!changed.targetAlive) return;
     DisplayObject* target = changed.touch.target;
     std::vector<Touch> touches{changed.touch};
     for (const auto& [id, other] : touches_)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/anim/Handle.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Touch.h"
 
@@ -34,7 +35,7 @@ public:
 private:
     struct ActiveTouch {
         Touch touch;
-        std::weak_ptr<const void> targetAlive;
+        anim::Handle<DisplayObject> targetAlive;
     };
     void dispatchTouch(const ActiveTouch& changed);
 

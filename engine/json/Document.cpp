@@ -42,7 +42,7 @@ std::string Document::message(const std::string& path, const std::string& what) 
 }
 
 void Document::unknownKeys(const std::string& path, const std::string& what) const {
-    if (strict()) throw Error(message(path, what));
+    if (!warn_) throw Error(message(path, what));
     warn_(message(path, what));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// One JSON tree and the name of its source: the root of every Value read from it, and how keys
-// that an object read does not know are reported (an error, or one warning line per object).
+// One JSON tree and the name of its source: the root of every Value read from it (which points
+// into it, so it outlives them), and how keys that an object read does not know are reported (an
+// error, or one warning line per object).
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -25,8 +26,6 @@ public:
     static Document parse(std::string_view text, std::string source, Warn warn = {});
 
     Value root() const { return Value(*this, tree_, ""); }
-    const std::string& source() const { return source_; }
-    bool strict() const { return !warn_; }
 
     // "source: path", the start of every message about the value at `path` ("source" at the root).
     std::string where(const std::string& path) const;

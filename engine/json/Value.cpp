@@ -24,11 +24,12 @@ double Value::number() const {
 }
 
 int Value::integer() const {
-    double value = node_->is_number() ? node_->get<double>() : 0.5;
-    if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max())
-        fail("expected a whole number");
-    return int(value);
+    auto whole = [](double v) {
+        return v == std::floor(v) && v >= std::numeric_limits<int>::min() &&
+               v <= std::numeric_limits<int>::max();
+    };
+    if (!node_->is_number() || !whole(node_->get<double>())) fail("expected a whole number");
+    return int(node_->get<double>());
 }
 
 bool Value::boolean() const {

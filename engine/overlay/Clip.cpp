@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/Handle.h"
+
 namespace engine::overlay {
 
 using display::DisplayObject;
@@ -71,34 +73,33 @@ void Clip::enter(int frame) {
     }
     // Cleared on the way out, exceptions included, unless an action destroyed the clip.
     struct ScriptScope {
-        Clip* clip;
-        std::weak_ptr<const void> alive;
+        anim::Handle<Clip> clip;
         ~ScriptScope() {
-            if (!alive.expired()) clip->inScript_ = false;
+            if (clip) clip->inScript_ = false;
         }
     };
-    auto alive = lifeToken();
+    const anim::Handle<Clip> self(this);
     inScript_ = true;
-    ScriptScope scope{this, alive};
+    ScriptScope scope{self};
     do {
         pending_ = false;
         int shown = current_;
         if (onFrameEntered) onFrameEntered(shown);
-        if (alive.expired()) return;
+        if (!self) return;
         if (current_ != shown) continue;  // the drawing hook jumped
         if (auto it = scripts_.find(shown); it != scripts_.end()) {
             auto script = it->second;  // the action may replace itself
             script();
-            if (alive.expired()) return;
+            if (!self) return;
         }
     } while (pending_);
 }
 
 void Clip::broadcast(display::Event& event) {
     if (event.type() == display::Event::ENTER_FRAME) {
-        auto alive = lifeToken();
+        const anim::Handle<Clip> self(this);
         step();
-        if (alive.expired()) return;
+        if (!self) return;
     }
     Sprite::broadcast(event);
 }

@@ -40,14 +40,14 @@ bool PointerInput::within(const DisplayObject* object, const DisplayObject* hold
 
 void PointerInput::press(int id, DisplayObject& root, Point point) {
     DisplayObject& target = targetAt(root, point);
-    pressed_[id] = {&root, root.lifeToken(), &target, target.lifeToken()};
+    pressed_[id] = {&root, &target};
     send(target, PointerEvent::PRESS, id, point);
 }
 
 bool PointerInput::move(int id, Point point) {
     auto it = pressed_.find(id);
     if (it == pressed_.end()) return false;
-    if (it->second.rootAlive.expired()) return true;
+    if (!it->second.root) return true;
     send(targetAt(*it->second.root, point), PointerEvent::MOVE, id, point);
     return true;
 }
@@ -57,14 +57,13 @@ bool PointerInput::release(int id, Point point) {
     if (it == pressed_.end()) return false;
     Pressed down = it->second;
     pressed_.erase(it);
-    if (down.rootAlive.expired()) return true;
-    DisplayObject& over = targetAt(*down.root, point);
-    auto overAlive = over.lifeToken();
-    send(over, PointerEvent::RELEASE, id, point);
+    if (!down.root) return true;
+    anim::Handle<DisplayObject> over(&targetAt(*down.root, point));
+    send(*over, PointerEvent::RELEASE, id, point);
     // Listeners of "release" may have destroyed or moved either object.
-    if (down.rootAlive.expired() || down.targetAlive.expired()) return true;
-    if (!within(down.target, down.root)) return true;
-    bool inside = !overAlive.expired() && within(&over, down.target);
+    if (!down.root || !down.target) return true;
+    if (!within(down.target.get(), down.root.get())) return true;
+    bool inside = over && within(over.get(), down.target.get());
     send(*down.target, inside ? PointerEvent::CLICK : PointerEvent::RELEASE_OUTSIDE, id, point);
     return true;
 }
@@ -74,8 +73,8 @@ void PointerInput::cancel(int id, Point point) {
     if (it == pressed_.end()) return;
     Pressed down = it->second;
     pressed_.erase(it);
-    if (down.rootAlive.expired() || down.targetAlive.expired()) return;
-    if (within(down.target, down.root))
+    if (!down.root || !down.target) return;
+    if (within(down.target.get(), down.root.get()))
         send(*down.target, PointerEvent::RELEASE_OUTSIDE, id, point);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/anim/Handle.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Point.h"
 
@@ -32,10 +33,8 @@ public:
 
 private:
     struct Pressed {
-        display::DisplayObject* root;
-        std::weak_ptr<const void> rootAlive;
-        display::DisplayObject* target;
-        std::weak_ptr<const void> targetAlive;
+        anim::Handle<display::DisplayObject> root;
+        anim::Handle<display::DisplayObject> target;
     };
     // The object under a point, or the root when nothing below it is.
     static display::DisplayObject& targetAt(display::DisplayObject& root, render::Point point);

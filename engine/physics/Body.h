@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/physics/Aabb.h"
@@ -35,7 +36,8 @@ public:
     Body& operator=(const Body&) = delete;
 
     /// A new body, in no space, compound or group, with copies of this body's shapes and the same
-    /// type, placement, motion, mass settings and callback types; its user data starts empty.
+    /// type, placement, motion, mass settings and callback types; its user data starts empty and
+    /// it has no owner.
     std::shared_ptr<Body> copy() const;
 
     BodyType type() const { return type_; }
@@ -86,6 +88,19 @@ public:
     /// World bounds of all shapes; an empty box at the position when there are none.
     Aabb bounds() const;
 
+    /// The object in code this body belongs to (a car, a level item), read back only as the type
+    /// it was set as; nullptr for any other type or when none is set. The owner unlinks itself
+    /// (setOwner<T>(nullptr)) before it goes. What level files name stays in userData().
+    template <typename T>
+    void setOwner(T* owner) {
+        owner_ = owner;
+        ownerType_ = owner ? &typeid(T) : nullptr;
+    }
+    template <typename T>
+    T* owner() const {
+        return ownerType_ && *ownerType_ == typeid(T) ? static_cast<T*>(owner_) : nullptr;
+    }
+
     UserData& userData() { return userData_; }
     const UserData& userData() const { return userData_; }
     CbTypeSet& cbTypes() { return cbTypes_; }
@@ -123,6 +138,8 @@ private:
     double inertiaScale_ = 1.0;
     double gravMassScale_ = 1.0;
     bool allowRotation_ = true;
+    void* owner_ = nullptr;
+    const std::type_info* ownerType_ = nullptr;
     UserData userData_;
     CbTypeSet cbTypes_;
     std::shared_ptr<InteractionGroup> group_;

@@ -1,5 +1,6 @@
 #include "engine/skeleton/Armature.h"
 
+#include "engine/anim/Handle.h"
 #include "engine/display/Image.h"
 #include "engine/skeleton/SkeletonLog.h"
 
@@ -44,7 +45,7 @@ Slot::Shown Armature::makeDisplay(display::Sprite& holder, const DisplayData& d)
             std::make_unique<Armature>(library_, *library_->data().armature(d.name)));
         place(*child, d.transform);
         child->resume();
-        return {child, child, child->lifeToken()};
+        return {child, child};
     }
     const int index = library_->data().regionIndex(d.name);
     auto* image = holder.add<display::Image>(library_->texture(index));
@@ -54,7 +55,7 @@ Slot::Shown Armature::makeDisplay(display::Sprite& holder, const DisplayData& d)
                                : Vec2{image->texture().width() / 2, image->texture().height() / 2};
     image->setPivot(pivot.x, pivot.y);
     place(*image, d.transform);
-    return {image, nullptr, image->lifeToken()};
+    return {image, nullptr};
 }
 
 Bone* Armature::getBone(std::string_view name) const {
@@ -106,7 +107,7 @@ template <class Visit>
 void Armature::forEachNested(Visit visit) const {
     for (const auto& slot : slots_)
         for (const Slot::Shown& shown : slot->displays())
-            if (shown.armature && !shown.life.expired() && !visit(*shown.armature)) return;
+            if (shown.armature && shown.object && !visit(*shown.armature)) return;
 }
 
 void Armature::update(double seconds) {
@@ -155,8 +156,8 @@ void Armature::applyPose() {
 void Armature::dispatchQueued() {
     // A listener may play, dispose or destroy this armature or its parts, so
     // every step checks that they are still there.
-    const std::weak_ptr<const void> life = lifeToken();
-    auto gone = [&] { return life.expired() || disposed_; };
+    const anim::Handle<Armature> self(this);
+    auto gone = [&] { return !self || self->disposed_; };
     if (!queued_.empty()) {
         std::vector<Queued> due;
         due.swap(queued_);

@@ -5,11 +5,11 @@
 namespace engine::skeleton {
 
 Bone::Bone(const BoneData& data, Bone* parent) : data_(data), parent_(parent) {
-    exposeFloat("x", &offset_.x);
-    exposeFloat("y", &offset_.y);
-    exposeFloat("rotation", &offset_.rotation);
-    exposeFloat("scaleX", &offset_.scaleX);
-    exposeFloat("scaleY", &offset_.scaleY);
+    exposeFloat(anim::Prop::x, &offset_.x);
+    exposeFloat(anim::Prop::y, &offset_.y);
+    exposeFloat(anim::Prop::rotation, &offset_.rotation);
+    exposeFloat(anim::Prop::scaleX, &offset_.scaleX);
+    exposeFloat(anim::Prop::scaleY, &offset_.scaleY);
     pose({});
 }
 

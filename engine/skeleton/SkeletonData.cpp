@@ -3,175 +3,152 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <numbers>
 #include <set>
-#include <stdexcept>
+#include <utility>
+
+#include "engine/json/Document.h"
+#include "engine/json/Error.h"
 
 namespace engine::skeleton {
 
 namespace {
 
-using nlohmann::json;
+using json::Value;
 
 constexpr int FORMAT_VERSION = 1;
 constexpr float DEGREES = std::numbers::pi_v<float> / 180;
 
-// A fault in the data; its text is the whole message.
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw Fault(where + ": " + what);
+float number(const Value& object, std::string_view key, float fallback) {
+    return float(object.number(key, fallback));
 }
 
-const json& member(const json& object, const char* key, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) fail(where, std::string("missing \"") + key + "\"");
-    return *it;
-}
-
-float number(const json& object, const char* key, float fallback, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    if (!it->is_number()) fail(where, std::string("\"") + key + "\" is not a number");
-    double v = it->get<double>();
-    if (!std::isfinite(v)) fail(where, std::string("\"") + key + "\" is not finite");
-    return float(v);
-}
-
-std::string text(const json& object, const char* key, const std::string& where) {
-    const json& v = member(object, key, where);
-    if (!v.is_string() || v.get_ref<const std::string&>().empty())
-        fail(where, std::string("\"") + key + "\" is not a non-empty string");
-    return v.get<std::string>();
-}
-
-const json& array(const json& object, const char* key, const std::string& where) {
-    static const json empty = json::array();
-    auto it = object.find(key);
-    if (it == object.end()) return empty;
-    if (!it->is_array()) fail(where, std::string("\"") + key + "\" is not an array");
-    return *it;
-}
-
-const json& objectOf(const json& v, const std::string& where) {
-    if (!v.is_object()) fail(where, "not an object");
-    return v;
+// Names are non-empty strings.
+std::string name(const Value& object, std::string_view key = "name") {
+    Value v = object.at(key);
+    std::string text = v.text();
+    if (text.empty()) v.fail("expected a non-empty string");
+    return text;
 }
 
 // Keeps names unique within one list.
-void claim(std::set<std::string>& names, const std::string& name, const std::string& where) {
-    if (!names.insert(name).second) fail(where, "the name is used twice");
+void claim(std::set<std::string>& names, const Value& object) {
+    std::string n = name(object);
+    if (!names.insert(n).second) object.at("name").fail("the name '" + n + "' is used twice");
 }
 
-Color readColor(const json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 4) fail(where, "a colour is [r, g, b, a]");
+Color readColor(const Value& v) {
+    const nlohmann::json& raw = v.raw();
+    if (!raw.is_array() || raw.size() != 4 ||
+        !std::all_of(raw.begin(), raw.end(), [](const nlohmann::json& c) { return c.is_number(); }))
+        v.fail("a colour is [r, g, b, a]");
     float c[4];
-    for (int i = 0; i < 4; ++i) {
-        if (!v[i].is_number()) fail(where, "a colour is [r, g, b, a]");
-        c[i] = std::clamp(v[i].get<float>(), 0.0f, 1.0f);
-    }
+    for (int i = 0; i < 4; ++i) c[i] = std::clamp(raw[i].get<float>(), 0.0f, 1.0f);
     return {c[0], c[1], c[2], c[3]};
 }
 
-Curve readCurve(const json& key, const std::string& where) {
-    auto it = key.find("curve");
-    if (it == key.end() || *it == "linear") return {};
-    if (*it == "stepped") return {Curve::Kind::Stepped};
-    if (it->is_array() && it->size() == 4 &&
-        std::all_of(it->begin(), it->end(), [](const json& n) { return n.is_number(); })) {
-        Curve c{Curve::Kind::Bezier, (*it)[0].get<float>(), (*it)[1].get<float>(),
-                (*it)[2].get<float>(), (*it)[3].get<float>()};
-        if (c.x1 < 0 || c.x1 > 1 || c.x2 < 0 || c.x2 > 1)
-            fail(where, "a curve's x1 and x2 lie in [0, 1]");
-        return c;
+Curve readCurve(const Value& key) {
+    auto curve = key.find("curve");
+    if (!curve || curve->raw() == "linear") return {};
+    if (curve->raw() == "stepped") return {Curve::Kind::Stepped};
+    const nlohmann::json& c = curve->raw();
+    if (c.is_array() && c.size() == 4 &&
+        std::all_of(c.begin(), c.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
+        Curve out{Curve::Kind::Bezier, c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                  c[3].get<float>()};
+        if (out.x1 < 0 || out.x1 > 1 || out.x2 < 0 || out.x2 > 1)
+            curve->fail("a curve's x1 and x2 lie in [0, 1]");
+        return out;
     }
-    fail(where, "\"curve\" is \"linear\", \"stepped\" or [x1, y1, x2, y2]");
+    curve->fail("a curve is \"linear\", \"stepped\" or [x1, y1, x2, y2]");
 }
 
 // Reads one timeline's keys, each made by `value`; times ascend within [0, duration].
-template <class Value>
-std::vector<Keyframe<Value>> readKeys(
-    const json& keys, float duration, const std::string& where,
-    const std::function<Value(const json&, const std::string&)>& value) {
-    if (!keys.is_array() || keys.empty()) fail(where, "a timeline is a non-empty array of keys");
-    std::vector<Keyframe<Value>> out;
-    for (const json& k : keys) {
-        objectOf(k, where);
-        Keyframe<Value> key;
-        key.time = number(k, "time", 0, where);
+template <class T>
+std::vector<Keyframe<T>> readKeys(const Value& keys, float duration,
+                                  const std::function<T(const Value&)>& value) {
+    if (!keys.raw().is_array() || keys.raw().empty())
+        keys.fail("a timeline is a non-empty array of keys");
+    std::vector<Keyframe<T>> out;
+    for (const Value& k : keys.elements()) {
+        Keyframe<T> key;
+        key.time = number(k.object(), "time", 0);
         if (key.time < 0 || key.time > duration)
-            fail(where, "a key's time lies outside the animation");
-        if (!out.empty() && key.time < out.back().time) fail(where, "key times go backwards");
-        key.value = value(k, where);
-        key.curve = readCurve(k, where);
+            k.fail("a key's time lies outside the animation");
+        if (!out.empty() && key.time < out.back().time) k.fail("key times go backwards");
+        key.value = value(k);
+        key.curve = readCurve(k);
         out.push_back(key);
     }
     return out;
 }
 
+std::function<Vec2(const Value&)> pair(float fallback) {
+    return [=](const Value& k) {
+        k.keys({"time", "curve", "x", "y"});
+        return Vec2{number(k, "x", fallback), number(k, "y", fallback)};
+    };
+}
+
 class Reader {
 public:
-    SkeletonData read(const json& root) {
-        objectOf(root, "pack");
-        int version = int(number(root, "version", 0, "pack"));
+    SkeletonData read(const Value& root) {
+        int version = int(number(root.keys({"version", "atlas", "armatures"}), "version", 0));
         if (version != FORMAT_VERSION)
-            fail("pack", "version " + std::to_string(version) + " is not " +
-                             std::to_string(FORMAT_VERSION));
-        readRegions(array(root, "atlas", "pack"));
-        const json& armatures = array(root, "armatures", "pack");
+            root.fail("version " + std::to_string(version) + " is not " +
+                      std::to_string(FORMAT_VERSION));
+        readRegions(root.elements("atlas"));
+        std::vector<Value> armatures = root.elements("armatures");
         std::set<std::string> names;
-        for (const json& a : armatures) {
-            std::string name = text(objectOf(a, "armature"), "name", "armature");
-            claim(names, name, "armature '" + name + "'");
-        }
-        for (const json& a : armatures) data_.armatures.push_back(readArmature(a));
+        for (const Value& a : armatures) claim(names, a.object());
+        nested_.resize(armatures.size());
+        for (const Value& a : armatures) data_.armatures.push_back(readArmature(a));
         checkNesting();
         return std::move(data_);
     }
 
 private:
-    void readRegions(const json& regions) {
+    // An armature display, kept until every armature is read.
+    struct Nested {
+        std::string name;
+        Value where;
+    };
+
+    void readRegions(const std::vector<Value>& regions) {
         std::set<std::string> names;
-        for (const json& r : regions) {
-            std::string where = "atlas region";
+        for (const Value& r : regions) {
             AtlasRegion out;
-            out.name = text(objectOf(r, where), "name", where);
-            where += " '" + out.name + "'";
-            claim(names, out.name, where);
-            out.region = {number(r, "x", 0, where), number(r, "y", 0, where),
-                          number(r, "width", 0, where), number(r, "height", 0, where)};
+            claim(names, r.keys({"name", "x", "y", "width", "height", "frameX", "frameY",
+                                 "frameWidth", "frameHeight", "pivotX", "pivotY"}));
+            out.name = name(r);
+            out.region = {number(r, "x", 0), number(r, "y", 0), number(r, "width", 0),
+                          number(r, "height", 0)};
             if (out.region.x < 0 || out.region.y < 0 || out.region.width <= 0 ||
                 out.region.height <= 0)
-                fail(where, "the rectangle is empty or negative");
-            if (r.contains("frameWidth"))
-                out.frame = render::Rect{
-                    number(r, "frameX", 0, where), number(r, "frameY", 0, where),
-                    number(r, "frameWidth", 0, where), number(r, "frameHeight", 0, where)};
-            if (r.contains("pivotX") || r.contains("pivotY"))
-                out.pivot = Vec2{number(r, "pivotX", 0, where), number(r, "pivotY", 0, where)};
+                r.fail("the rectangle is empty or negative");
+            if (r.has("frameWidth"))
+                out.frame = render::Rect{number(r, "frameX", 0), number(r, "frameY", 0),
+                                         number(r, "frameWidth", 0), number(r, "frameHeight", 0)};
+            if (r.has("pivotX") || r.has("pivotY"))
+                out.pivot = Vec2{number(r, "pivotX", 0), number(r, "pivotY", 0)};
             data_.regions.push_back(std::move(out));
         }
     }
 
-    ArmatureData readArmature(const json& a) {
+    ArmatureData readArmature(const Value& a) {
         ArmatureData out;
-        out.name = text(a, "name", "armature");
-        const std::string where = "armature '" + out.name + "'";
-        readBones(array(a, "bones", where), out, where);
-        readSlots(array(a, "slots", where), out, where);
+        out.name = name(a.keys({"name", "defaultAnimation", "bones", "slots", "animations"}));
+        readBones(a.elements("bones"), out);
+        readSlots(a.elements("slots"), out, nested_[data_.armatures.size()]);
         std::set<std::string> names;
-        for (const json& anim : array(a, "animations", where)) {
-            out.animations.push_back(readAnimation(anim, out, where));
-            claim(names, out.animations.back().name,
-                  where + " animation '" + out.animations.back().name + "'");
+        for (const Value& anim : a.elements("animations")) {
+            claim(names, anim.object());
+            out.animations.push_back(readAnimation(anim, out));
         }
-        if (a.contains("defaultAnimation")) {
-            std::string name = text(a, "defaultAnimation", where);
-            const AnimationData* found = out.animation(name);
-            if (!found) fail(where, "no default animation '" + name + "'");
+        if (a.has("defaultAnimation")) {
+            std::string wanted = name(a, "defaultAnimation");
+            const AnimationData* found = out.animation(wanted);
+            if (!found) a.at("defaultAnimation").fail("no animation '" + wanted + "'");
             out.defaultAnimation = int(found - out.animations.data());
         } else if (!out.animations.empty()) {
             out.defaultAnimation = 0;
@@ -179,95 +156,92 @@ private:
         return out;
     }
 
-    static int indexOf(const auto& list, const std::string& name) {
+    static int indexOf(const auto& list, const std::string& wanted) {
         for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].name == name) return int(i);
+            if (list[i].name == wanted) return int(i);
         return -1;
     }
 
-    static Transform readTransform(const json& o, const std::string& where) {
-        return {number(o, "x", 0, where), number(o, "y", 0, where),
-                number(o, "rotation", 0, where) * DEGREES, number(o, "scaleX", 1, where),
-                number(o, "scaleY", 1, where)};
+    static Transform readTransform(const Value& o) {
+        return {number(o, "x", 0), number(o, "y", 0), number(o, "rotation", 0) * DEGREES,
+                number(o, "scaleX", 1), number(o, "scaleY", 1)};
     }
 
-    void readBones(const json& bones, ArmatureData& out, const std::string& owner) {
+    static void readBones(const std::vector<Value>& bones, ArmatureData& out) {
         std::set<std::string> names;
-        for (const json& b : bones) {
+        for (const Value& b : bones) {
             BoneData bone;
-            bone.name = text(objectOf(b, owner + " bone"), "name", owner + " bone");
-            const std::string where = owner + " bone '" + bone.name + "'";
-            claim(names, bone.name, where);
-            if (b.contains("parent")) {
-                std::string parent = text(b, "parent", where);
+            claim(names, b.keys({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}));
+            bone.name = name(b);
+            if (b.has("parent")) {
+                std::string parent = name(b, "parent");
                 bone.parent = indexOf(out.bones, parent);
-                if (bone.parent < 0) fail(where, "parent '" + parent + "' is not an earlier bone");
+                if (bone.parent < 0)
+                    b.at("parent").fail("'" + parent + "' is not an earlier bone");
             }
-            bone.setup = readTransform(b, where);
+            bone.setup = readTransform(b);
             out.bones.push_back(std::move(bone));
         }
     }
 
-    void readSlots(const json& slots, ArmatureData& out, const std::string& owner) {
+    void readSlots(const std::vector<Value>& slots, ArmatureData& out,
+                   std::vector<Nested>& nested) {
         std::set<std::string> names;
-        for (const json& s : slots) {
+        for (const Value& s : slots) {
             SlotData slot;
-            slot.name = text(objectOf(s, owner + " slot"), "name", owner + " slot");
-            const std::string where = owner + " slot '" + slot.name + "'";
-            claim(names, slot.name, where);
-            std::string bone = text(s, "bone", where);
+            claim(names, s.keys({"name", "bone", "display", "color", "displays"}));
+            slot.name = name(s);
+            std::string bone = name(s, "bone");
             slot.bone = indexOf(out.bones, bone);
-            if (slot.bone < 0) fail(where, "no bone '" + bone + "'");
-            if (s.contains("color")) slot.color = readColor(s["color"], where);
-            for (const json& d : array(s, "displays", where))
-                slot.displays.push_back(readDisplay(d, where));
-            slot.displayIndex = int(number(s, "display", 0, where));
-            checkDisplayIndex(slot.displayIndex, slot, where);
+            if (slot.bone < 0) s.at("bone").fail("no bone '" + bone + "'");
+            if (auto color = s.find("color")) slot.color = readColor(*color);
+            for (const Value& d : s.elements("displays"))
+                slot.displays.push_back(readDisplay(d, nested));
+            auto index = s.find("display");
+            slot.displayIndex = index ? int(index->number()) : 0;
+            checkDisplayIndex(slot.displayIndex, slot, index ? *index : s);
             out.slots.push_back(std::move(slot));
         }
     }
 
-    static void checkDisplayIndex(int index, const SlotData& slot, const std::string& where) {
+    static void checkDisplayIndex(int index, const SlotData& slot, const Value& where) {
         if (index < -1 || (index >= 0 && index >= int(slot.displays.size())))
-            fail(where, "display index " + std::to_string(index) + " is out of range");
+            where.fail("display index " + std::to_string(index) + " is out of range");
     }
 
-    DisplayData readDisplay(const json& d, const std::string& owner) {
+    DisplayData readDisplay(const Value& d, std::vector<Nested>& nested) {
         DisplayData out;
-        const std::string where = owner + " display";
-        objectOf(d, where);
-        std::string type = d.contains("type") ? text(d, "type", where) : "image";
+        d.keys({"type", "name", "x", "y", "rotation", "scaleX", "scaleY", "pivotX", "pivotY"});
+        std::string type = d.has("type") ? name(d, "type") : "image";
         if (type == "image")
             out.kind = DisplayData::Kind::Image;
         else if (type == "armature")
             out.kind = DisplayData::Kind::Armature;
         else
-            fail(where, "type '" + type + "' is neither \"image\" nor \"armature\"");
-        out.name = text(d, "name", where);
+            d.at("type").fail("'" + type + "' is neither \"image\" nor \"armature\"");
+        out.name = name(d);
         if (out.kind == DisplayData::Kind::Image && indexOf(data_.regions, out.name) < 0)
-            fail(where, "no atlas region '" + out.name + "'");
-        out.transform = readTransform(d, where);
-        if (d.contains("pivotX") || d.contains("pivotY"))
-            out.pivot = Vec2{number(d, "pivotX", 0, where), number(d, "pivotY", 0, where)};
+            d.at("name").fail("no atlas region '" + out.name + "'");
+        if (out.kind == DisplayData::Kind::Armature) nested.push_back({out.name, d.at("name")});
+        out.transform = readTransform(d);
+        if (d.has("pivotX") || d.has("pivotY"))
+            out.pivot = Vec2{number(d, "pivotX", 0), number(d, "pivotY", 0)};
         return out;
     }
 
-    AnimationData readAnimation(const json& a, const ArmatureData& armature,
-                                const std::string& owner) {
+    static AnimationData readAnimation(const Value& a, const ArmatureData& armature) {
         AnimationData out;
-        out.name = text(objectOf(a, owner + " animation"), "name", owner + " animation");
-        const std::string where = owner + " animation '" + out.name + "'";
-        out.duration = number(a, "duration", 0, where);
-        if (out.duration < 0) fail(where, "the duration is negative");
-        float loop = number(a, "loop", 1, where);
-        if (loop < 0 || loop != std::floor(loop)) fail(where, "\"loop\" is a whole number >= 0");
-        out.loop = int(loop);
-        readBoneTimelines(a, armature, out, where);
-        readSlotTimelines(a, armature, out, where);
-        for (const json& e : array(a, "events", where)) {
-            EventData event{number(objectOf(e, where), "time", 0, where), text(e, "name", where)};
+        out.name = name(a.keys({"name", "duration", "loop", "bones", "slots", "events"}));
+        out.duration = number(a, "duration", 0);
+        if (out.duration < 0) a.at("duration").fail("the duration is negative");
+        out.loop = a.integer("loop", 1);
+        if (out.loop < 0) a.at("loop").fail("expected a whole number >= 0");
+        if (auto bones = a.find("bones")) readBoneTimelines(*bones, armature, out);
+        if (auto slots = a.find("slots")) readSlotTimelines(*slots, armature, out);
+        for (const Value& e : a.elements("events")) {
+            EventData event{number(e.keys({"time", "name"}), "time", 0), name(e)};
             if (event.time < 0 || event.time > out.duration)
-                fail(where, "event '" + event.name + "' lies outside the animation");
+                e.fail("event '" + event.name + "' lies outside the animation");
             out.events.push_back(std::move(event));
         }
         std::stable_sort(out.events.begin(), out.events.end(),
@@ -275,58 +249,43 @@ private:
         return out;
     }
 
-    static void readBoneTimelines(const json& a, const ArmatureData& armature, AnimationData& out,
-                                  const std::string& owner) {
-        if (!a.contains("bones")) return;
-        for (const auto& [name, t] : objectOf(a["bones"], owner).items()) {
-            const std::string where = owner + " bone '" + name + "'";
+    static void readBoneTimelines(const Value& bones, const ArmatureData& armature,
+                                  AnimationData& out) {
+        for (const auto& [bone, t] : bones.members()) {
             BoneTimeline line;
-            line.bone = indexOf(armature.bones, name);
-            if (line.bone < 0) fail(where, "no such bone");
-            objectOf(t, where);
-            auto pair = [](const char* x, const char* y, float fallback) {
-                return std::function<Vec2(const json&, const std::string&)>(
-                    [=](const json& k, const std::string& w) {
-                        return Vec2{number(k, x, fallback, w), number(k, y, fallback, w)};
-                    });
-            };
-            if (t.contains("translate"))
-                line.translate = readKeys<Vec2>(t["translate"], out.duration, where + " translate",
-                                                pair("x", "y", 0));
-            if (t.contains("rotate"))
-                line.rotate = readKeys<float>(t["rotate"], out.duration, where + " rotate",
-                                              [](const json& k, const std::string& w) {
-                                                  return number(k, "angle", 0, w) * DEGREES;
-                                              });
-            if (t.contains("scale"))
-                line.scale =
-                    readKeys<Vec2>(t["scale"], out.duration, where + " scale", pair("x", "y", 1));
+            line.bone = indexOf(armature.bones, bone);
+            if (line.bone < 0) t.fail("no such bone");
+            t.keys({"translate", "rotate", "scale"});
+            if (auto keys = t.find("translate"))
+                line.translate = readKeys<Vec2>(*keys, out.duration, pair(0));
+            if (auto keys = t.find("rotate"))
+                line.rotate = readKeys<float>(*keys, out.duration, [](const Value& k) {
+                    return number(k.keys({"time", "curve", "angle"}), "angle", 0) * DEGREES;
+                });
+            if (auto keys = t.find("scale"))
+                line.scale = readKeys<Vec2>(*keys, out.duration, pair(1));
             out.bones.push_back(std::move(line));
         }
     }
 
-    static void readSlotTimelines(const json& a, const ArmatureData& armature, AnimationData& out,
-                                  const std::string& owner) {
-        if (!a.contains("slots")) return;
-        for (const auto& [name, t] : objectOf(a["slots"], owner).items()) {
-            const std::string where = owner + " slot '" + name + "'";
+    static void readSlotTimelines(const Value& slots, const ArmatureData& armature,
+                                  AnimationData& out) {
+        for (const auto& [slotName, t] : slots.members()) {
             SlotTimeline line;
-            line.slot = indexOf(armature.slots, name);
-            if (line.slot < 0) fail(where, "no such slot");
-            objectOf(t, where);
+            line.slot = indexOf(armature.slots, slotName);
+            if (line.slot < 0) t.fail("no such slot");
+            t.keys({"display", "color"});
             const SlotData& slot = armature.slots[line.slot];
-            if (t.contains("display"))
-                line.display = readKeys<int>(t["display"], out.duration, where + " display",
-                                             [&slot](const json& k, const std::string& w) {
-                                                 int index = int(number(k, "index", 0, w));
-                                                 checkDisplayIndex(index, slot, w);
-                                                 return index;
-                                             });
-            if (t.contains("color"))
-                line.color = readKeys<Color>(t["color"], out.duration, where + " color",
-                                             [](const json& k, const std::string& w) {
-                                                 return readColor(member(k, "color", w), w);
-                                             });
+            if (auto keys = t.find("display"))
+                line.display = readKeys<int>(*keys, out.duration, [&slot](const Value& k) {
+                    int index = int(number(k.keys({"time", "curve", "index"}), "index", 0));
+                    checkDisplayIndex(index, slot, k);
+                    return index;
+                });
+            if (auto keys = t.find("color"))
+                line.color = readKeys<Color>(*keys, out.duration, [](const Value& k) {
+                    return readColor(k.keys({"time", "curve", "color"}).at("color"));
+                });
             out.slots.push_back(std::move(line));
         }
     }
@@ -336,18 +295,13 @@ private:
         enum Mark { Unseen, Open, Done };
         std::vector<Mark> marks(data_.armatures.size(), Unseen);
         std::function<void(int)> visit = [&](int i) {
-            const ArmatureData& a = data_.armatures[i];
             marks[i] = Open;
-            for (const SlotData& slot : a.slots)
-                for (const DisplayData& d : slot.displays) {
-                    if (d.kind != DisplayData::Kind::Armature) continue;
-                    int child = indexOf(data_.armatures, d.name);
-                    const std::string where = "armature '" + a.name + "' slot '" + slot.name + "'";
-                    if (child < 0) fail(where, "no armature '" + d.name + "'");
-                    if (marks[child] == Open)
-                        fail(where, "armature '" + d.name + "' contains itself");
-                    if (marks[child] == Unseen) visit(child);
-                }
+            for (const Nested& n : nested_[i]) {
+                int child = indexOf(data_.armatures, n.name);
+                if (child < 0) n.where.fail("no armature '" + n.name + "'");
+                if (marks[child] == Open) n.where.fail("armature '" + n.name + "' contains itself");
+                if (marks[child] == Unseen) visit(child);
+            }
             marks[i] = Done;
         };
         for (size_t i = 0; i < marks.size(); ++i)
@@ -355,19 +309,18 @@ private:
     }
 
     SkeletonData data_;
+    std::vector<std::vector<Nested>> nested_;  // per armature, its armature displays
 };
 
 }  // namespace
 
-std::optional<SkeletonData> SkeletonData::parse(std::string_view jsonText, std::string* error) {
-    json root = json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        if (error) *error = "the skeleton JSON does not parse";
-        return std::nullopt;
-    }
+std::optional<SkeletonData> SkeletonData::parse(std::string_view jsonText, std::string* error,
+                                                std::string_view source, Warn warn) {
     try {
-        return Reader().read(root);
-    } catch (const std::exception& e) {
+        json::Document document =
+            json::Document::parse(jsonText, std::string(source), std::move(warn));
+        return Reader().read(document.root());
+    } catch (const json::Error& e) {
         if (error) *error = e.what();
         return std::nullopt;
     }

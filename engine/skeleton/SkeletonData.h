@@ -3,6 +3,7 @@
 // armatures, read from the JSON of FORMAT.md. Immutable once read; live
 // armatures share it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,14 @@ struct SkeletonData {
     std::vector<AtlasRegion> regions;
     std::vector<ArmatureData> armatures;
 
-    // Reads and checks the JSON; nullopt with `error` naming the fault (the
-    // armature, bone, slot or animation it is in) when it is not valid.
-    static std::optional<SkeletonData> parse(std::string_view json, std::string* error);
+    // Takes one warning line about the keys of an object that the format does not know.
+    using Warn = std::function<void(const std::string& line)>;
+
+    // Reads and checks the JSON; nullopt when it is not valid, with `error`
+    // naming the source, the key path of the fault and what is wrong. Keys
+    // outside the format are faults too, unless `warn` is given to take them.
+    static std::optional<SkeletonData> parse(std::string_view json, std::string* error,
+                                             std::string_view source = "pack", Warn warn = {});
 
     // nullptr when absent.
     const ArmatureData* armature(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/anim/Handle.h"
 #include "engine/app/MainQueue.h"
 #include "engine/skeleton/SkeletonLog.h"
 #include "engine/skeleton/SkeletonPack.h"
@@ -29,19 +30,16 @@ struct SkeletonFactory::Decoded {
     std::string error;
 };
 
-SkeletonFactory::SkeletonFactory() : self_(std::make_shared<SkeletonFactory*>(this)) {}
+SkeletonFactory::SkeletonFactory() = default;
 
-SkeletonFactory::~SkeletonFactory() {
-    *self_ = nullptr;
-    worker_.waitIdle();
-}
+SkeletonFactory::~SkeletonFactory() { worker_.waitIdle(); }
 
 std::shared_ptr<SkeletonFactory::Decoded> SkeletonFactory::decode(
     const std::vector<uint8_t>& bytes) {
     auto out = std::make_shared<Decoded>();
     auto contents = SkeletonPack::read(bytes, &out->error);
     if (!contents) return out;
-    auto data = SkeletonData::parse(contents->json, &out->error);
+    auto data = SkeletonData::parse(contents->json, &out->error, "pack", logLine);
     if (!data || !regionsFit(*data, contents->atlas, &out->error)) return out;
     out->data = std::move(data);
     out->atlas = std::move(contents->atlas);
@@ -51,13 +49,13 @@ std::shared_ptr<SkeletonFactory::Decoded> SkeletonFactory::decode(
 void SkeletonFactory::parseData(std::vector<uint8_t> bytes,
                                 std::function<void(bool ok)> onComplete) {
     ++decoding_;
-    std::weak_ptr<SkeletonFactory*> self = self_;
+    // Posted work holds a handle: it does nothing once the factory is gone.
+    anim::Handle<SkeletonFactory> self(this);
     auto shared = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
     worker_.run([self, shared, onComplete = std::move(onComplete)] {
         std::shared_ptr<Decoded> decoded = decode(*shared);
         app::MainQueue::shared().post([self, decoded, onComplete] {
-            auto owner = self.lock();
-            if (owner && *owner) (*owner)->finish(*decoded, onComplete);
+            if (self) self->finish(*decoded, onComplete);
         });
     });
 }

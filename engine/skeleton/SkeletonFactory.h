@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Lifetime.h"
 #include "engine/app/SerialWorker.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 
 namespace engine::skeleton {
 
-class SkeletonFactory {
+class SkeletonFactory : public anim::Lifetime {
 public:
     SkeletonFactory();
     ~SkeletonFactory();
@@ -49,7 +50,6 @@ private:
 
     std::vector<std::shared_ptr<const SkeletonLibrary>> libraries_;
     int decoding_ = 0;
-    std::shared_ptr<SkeletonFactory*> self_;  // cleared on destruction; posted work checks it
     app::SerialWorker worker_;
 };
 

@@ -8,18 +8,14 @@
 namespace engine::skeleton {
 
 Slot::Slot(const SlotData& data, Bone* bone, display::Sprite* holder, std::vector<Shown> displays)
-    : data_(data),
-      bone_(bone),
-      holder_(holder),
-      holderLife_(holder->lifeToken()),
-      displays_(std::move(displays)) {
+    : data_(data), bone_(bone), holder_(holder), displays_(std::move(displays)) {
     holder_->setName(data.name);
     update(data.displayIndex, data.color);
 }
 
 display::DisplayObject* Slot::display() const {
-    if (index_ < 0 || !alive() || displays_[index_].life.expired()) return nullptr;
-    return displays_[index_].object;
+    if (index_ < 0 || !alive()) return nullptr;
+    return displays_[index_].object.get();
 }
 
 Armature* Slot::childArmature() const { return display() ? displays_[index_].armature : nullptr; }
@@ -28,7 +24,7 @@ void Slot::update(int index, const Color& color) {
     if (!alive()) return;
     if (index != index_) {
         for (int i = 0; i < int(displays_.size()); ++i)
-            if (!displays_[i].life.expired()) displays_[i].object->setVisible(i == index);
+            if (displays_[i].object) displays_[i].object->setVisible(i == index);
         index_ = index;
     }
     if (!colorApplied_ || !(color == color_)) {
@@ -36,8 +32,8 @@ void Slot::update(int index, const Color& color) {
         colorApplied_ = true;
         holder_->setAlpha(color.a);
         for (const Shown& shown : displays_)
-            if (!shown.armature && !shown.life.expired())
-                static_cast<display::Image*>(shown.object)->setColor(color.rgb());
+            if (!shown.armature && shown.object)
+                static_cast<display::Image*>(shown.object.get())->setColor(color.rgb());
     }
     place();
 }

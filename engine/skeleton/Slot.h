@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Handle.h"
 #include "engine/display/Sprite.h"
 #include "engine/skeleton/Color.h"
 #include "engine/skeleton/SlotData.h"
@@ -19,12 +20,11 @@ class Bone;
 
 class Slot {
 public:
-    // One made display: the object in the holder and, for a nested armature,
-    // that armature (the same object).
+    // One made display: the object in the holder (empty once destroyed) and, for a nested
+    // armature, that armature (the same object).
     struct Shown {
-        display::DisplayObject* object = nullptr;
+        anim::Handle<display::DisplayObject> object;
         Armature* armature = nullptr;
-        std::weak_ptr<const void> life;
     };
 
     Slot(const SlotData& data, Bone* bone, display::Sprite* holder, std::vector<Shown> displays);
@@ -44,7 +44,7 @@ public:
 
 private:
     friend class Armature;
-    bool alive() const { return !holderLife_.expired(); }
+    bool alive() const { return bool(holder_); }
     // Shows display `index` (-1: none) in `color`; follows the bone.
     void update(int index, const Color& color);
     void place();
@@ -53,8 +53,7 @@ private:
 
     const SlotData& data_;
     Bone* bone_;
-    display::Sprite* holder_;
-    std::weak_ptr<const void> holderLife_;
+    anim::Handle<display::Sprite> holder_;
     std::vector<Shown> displays_;
     int index_ = -2;  // nothing applied yet
     Color color_;

@@ -4,15 +4,17 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClock.h"
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonFactory.h"
-#include "game/Launcher.h"
 #include "game/chars/Emotions.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 
 namespace game {
+
+using engine::anim::Prop;
 
 namespace {
 
@@ -23,10 +25,6 @@ constexpr float EYE_REACH = 5;
 constexpr float EYE_FULL_REACH_DISTANCE = 200;
 constexpr double EYES_BACK_DELAY = 1;
 constexpr double EYES_BACK_DURATION = 0.3;
-
-const engine::skeleton::SkeletonFactory* rootFactory() {
-    return Launcher::instance ? Launcher::instance->factory : nullptr;
-}
 
 }  // namespace
 
@@ -41,8 +39,6 @@ Char::Char(const engine::skeleton::SkeletonFactory* factory, const std::string& 
         burnaarmature->addEventListener(engine::skeleton::Armature::COMPLETE,
                                         [this](engine::display::Event&) { onMouthComplete(); });
 }
-
-Char::Char(const std::string& armatureName) : Char(rootFactory(), armatureName) {}
 
 Char::~Char() = default;
 
@@ -64,10 +60,10 @@ void Char::showEmotion(const std::string& id, double delay) {
     }
     // The driver may be gone when the delay runs out.
     Time::delay({this, "showEmotion"},
-                [alive = lifeToken(), this](const Time::Args& args) {
-                    if (!alive.expired()) showEmotion(std::any_cast<std::string>(args.at(0)));
+                [self = engine::anim::Handle<Char>(this), id] {
+                    if (self) self->showEmotion(id);
                 },
-                delay, {id});
+                delay);
 }
 
 void Char::playEmotion(const std::string& id) {
@@ -87,7 +83,8 @@ void Char::updateEyes(std::optional<engine::render::Point> point) {
     if (!eyeBone) return;
     if (!point) {
         engine::anim::TweenManager::shared().to(
-            *eyeBone, EYES_BACK_DURATION, {.to = {{"x", 0}, {"y", 0}}, .delay = EYES_BACK_DELAY});
+            *eyeBone, EYES_BACK_DURATION,
+            {.to = {{Prop::x, 0}, {Prop::y, 0}}, .delay = EYES_BACK_DELAY});
         return;
     }
     float distance = std::hypot(point->x, point->y);

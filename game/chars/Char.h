@@ -23,8 +23,6 @@ public:
     // driver is empty and every call on it does nothing.
     explicit Char(const engine::skeleton::SkeletonFactory* factory,
                   const std::string& armatureName = "Boy");
-    // The same with the root's factory.
-    explicit Char(const std::string& armatureName = "Boy");
     ~Char() override;
 
     // The driver's armature, a child 10 units below the origin (nullptr when none was built).

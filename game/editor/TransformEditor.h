@@ -23,7 +23,10 @@ public:
     TransformEditor(const TransformEditor&) = delete;
     TransformEditor& operator=(const TransformEditor&) = delete;
 
-    // Replaces the table (a JSON object; anything else counts as empty).
+    // Replaces the table (a JSON object; anything else counts as empty, with a log line). An
+    // entry is a record of numbers under the layout keys (x, y, scaleX, scaleY, rotation): one
+    // that is not is left out with a log line naming its key path, the others still apply; keys
+    // outside the layout keys get one warning line per entry and are passed over.
     void setData(const nlohmann::json& data);
     // Names the object `id` and applies the table's entry for it, if any.
     void registerObject(engine::display::DisplayObject& object, const std::string& id);

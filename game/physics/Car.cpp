@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/anim/Handle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/Distance.h"
 #include "engine/physics/Space.h"
-#include "game/Launcher.h"
 #include "game/PhysicsData.h"
 #include "game/tools/utils/Time.h"
 
@@ -90,12 +90,6 @@ constexpr Bumps SHAKE[] = {{0, 2000}, {1.5, 1500}};
 constexpr int SHAKE_COUNT = 10;
 constexpr double SHAKE_GAP = 0.13;
 
-const Launcher& root() {
-    if (!Launcher::instance || !Launcher::instance->assets)
-        throw std::logic_error("Car needs the root's assets");
-    return *Launcher::instance;
-}
-
 void scaleShapes(Body& body, double factor) {
     for (const auto& shape : body.shapes()) shape->scale(factor, factor);
 }
@@ -121,15 +115,8 @@ void replace(engine::display::Keeper<T>& keeper, std::unique_ptr<T> picture) {
 
 }  // namespace
 
-Car::Car(std::shared_ptr<CarData> record)
-    : Car(std::move(record), *root().assets, root().factory) {}
-
-Car::Car(std::shared_ptr<CarData> record, const engine::assets::AssetManager& assets,
-         const engine::skeleton::SkeletonFactory* factory)
-    : data(std::move(record)),
-      assets_(&assets),
-      factory_(factory),
-      self_(std::make_shared<Car*>(this)) {
+Car::Car(std::shared_ptr<CarData> record, const Services& services)
+    : data(std::move(record)), assets_(&services.assets), factory_(services.factory) {
     if (!data || !data->frontWheel || !data->rearWheel)
         throw std::invalid_argument("Car needs a record with both wheel kinds");
     assemble();
@@ -138,7 +125,10 @@ Car::Car(std::shared_ptr<CarData> record, const engine::assets::AssetManager& as
 
 Car::~Car() {
     setSpace(nullptr);
-    for (const auto& body : compound->bodies()) body->userData().clear();
+    for (const auto& body : compound->bodies()) {
+        body->userData().clear();
+        body->setOwner<Car>(nullptr);
+    }
 }
 
 void Car::assemble() {
@@ -155,6 +145,7 @@ void Car::assemble() {
     fronWheelScale = data->frontWheel->scale;
     for (const auto& body : {carbody, rearWheel, frontWheel}) {
         body->setGroup(group_);
+        body->setOwner(this);
         compound->addBody(body);
     }
     carbody->userData().set("update", std::function<void()>([this] { placeSprings(); }));
@@ -178,7 +169,7 @@ void Car::assemble() {
 }
 
 void Car::makePictures() {
-    if (CarBody* lent = data->body) {
+    if (CarBody* lent = data->body.get()) {
         if (lent->parent()) {
             bodyPicture_.reset(lent->parent()->detachAs(lent));
         } else if (bodyPicture_.get() != lent) {
@@ -437,7 +428,7 @@ void Car::releaseOverlaps() {
     std::sort(gathered.begin(), gathered.end());
     gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
 
-    std::weak_ptr<Car*> self = self_;
+    engine::anim::Handle<Car> self(this);
     for (const auto& body : gathered) {
         // A body of a compound leaves its space only with its compound.
         if (body->compound() || !body->isDynamic()) continue;
@@ -445,24 +436,22 @@ void Car::releaseOverlaps() {
         space_->removeBody(body);
         Time::delay(
             {this, "releaseOverlaps"},
-            [self, body](const Time::Args&) {
-                auto car = self.lock();
-                if (car && (*car)->space_) (*car)->space_->addBody(body);
+            [self, body] {
+                if (self && self->space_) self->space_->addBody(body);
             },
             OVERLAP_RETURN);
     }
 }
 
 void Car::startVibro() {
-    std::weak_ptr<Car*> self = self_;
+    engine::anim::Handle<Car> self(this);
     for (const Bumps& bumps : SHAKE) {
         for (int i = 0; i < SHAKE_COUNT; ++i) {
             Time::delay(
                 {this, "startVibro"},
-                [self, n = bumps.impulse](const Time::Args&) {
-                    auto car = self.lock();
-                    if (!car) return;
-                    Body& body = *(*car)->carbody;
+                [self, n = bumps.impulse] {
+                    if (!self) return;
+                    Body& body = *self->carbody;
                     body.applyImpulse({0, -n}, body.position());
                 },
                 bumps.first + i * SHAKE_GAP);

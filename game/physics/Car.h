@@ -2,13 +2,14 @@
 // The one physics car: a body shaped like the car's picture and two circular wheels, each held by
 // a soft spring and a straight guide, all in one compound that moves between the garage's space
 // and the scenes' spaces. It also turns the HUD's pedals into wheel spin, brakes, jumps and bumps
-// its body while the engine starts.
+// its body while the engine starts. Its delayed bumps and returns hold a handle to it.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/anim/Lifetime.h"
 #include "engine/display/Image.h"
 #include "engine/display/Keeper.h"
 #include "engine/physics/Body.h"
@@ -18,26 +19,21 @@
 #include "engine/physics/LineJoint.h"
 #include "engine/physics/PivotJoint.h"
 #include "engine/physics/Vec2.h"
+#include "game/Services.h"
 #include "game/physics/CarBody.h"
 #include "game/physics/CarData.h"
 #include "game/physics/WheelBody.h"
 
-namespace engine::assets {
-class AssetManager;
-}
 namespace engine::display {
 class Sprite;
 }
 namespace engine::physics {
 class Space;
 }
-namespace engine::skeleton {
-class SkeletonFactory;
-}
 
 namespace game {
 
-class Car {
+class Car : public engine::anim::Lifetime {
 public:
     // The pedal flags of the level's HUD.
     struct Pedals {
@@ -46,11 +42,8 @@ public:
     };
 
     // Assembles the car of `data`, unscaled, at the origin, in no space and on no layer, with
-    // pictures from the root's assets and skeleton factory; throws std::logic_error without a root.
-    explicit Car(std::shared_ptr<CarData> data);
-    // The same with the given assets and factory (a null factory gives an empty driver).
-    Car(std::shared_ptr<CarData> data, const engine::assets::AssetManager& assets,
-        const engine::skeleton::SkeletonFactory* factory);
+    // pictures from the services' assets and skeleton factory (none gives an empty driver).
+    Car(std::shared_ptr<CarData> data, const Services& services);
     ~Car();
     Car(const Car&) = delete;
     Car& operator=(const Car&) = delete;
@@ -161,9 +154,6 @@ private:
     double impuls_ = 0;
     double frontWheelSpeed_ = 0, frontWheelRotation_ = 0;
     double engineSpeed_ = 0;
-
-    // Delays hold a weak copy: they do nothing once the car is gone.
-    std::shared_ptr<Car*> self_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/assets/AssetManager.h"
-#include "game/Launcher.h"
 #include "game/chars/Char.h"
 #include "game/physics/CarData.h"
 
@@ -46,12 +45,6 @@ const DriverKind& driverKind(const std::string& driverImg) {
     auto it = std::find_if(DRIVERS.begin(), DRIVERS.end(),
                            [&](const DriverKind& d) { return driverImg == d.driverImg; });
     return it == DRIVERS.end() ? DRIVERS.front() : *it;
-}
-
-const Launcher& rootServices(const char* who) {
-    if (!Launcher::instance || !Launcher::instance->assets)
-        throw std::logic_error(std::string(who) + " needs the root's assets");
-    return *Launcher::instance;
 }
 
 const engine::render::Rect& canvasOf(const CarData& data) {
@@ -112,9 +105,6 @@ CarBody::CarBody(const CarData& data, const engine::assets::AssetManager& assets
 
     fillCanvas(assets, data, canvas.x, canvas.y);
 }
-
-CarBody::CarBody(const CarData& data)
-    : CarBody(data, *rootServices("CarBody").assets, rootServices("CarBody").factory) {}
 
 CarBody::~CarBody() = default;
 

@@ -25,11 +25,10 @@ struct CarData;
 
 class CarBody : public engine::display::Sprite {
 public:
-    // Builds the layers from the record's pictures and driver and fills the canvas.
+    // Builds the layers from the record's pictures and driver and fills the canvas; the driver is
+    // empty without a factory.
     CarBody(const CarData& data, const engine::assets::AssetManager& assets,
             const engine::skeleton::SkeletonFactory* factory);
-    // The same with the root's assets and factory; throws std::logic_error without a root.
-    explicit CarBody(const CarData& data);
     ~CarBody() override;
 
     // The driver in the car.

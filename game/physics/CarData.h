@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Handle.h"
 #include "engine/physics/Vec2.h"
 #include "engine/render/Point.h"
 #include "engine/render/Rect.h"
@@ -42,10 +43,11 @@ struct CarData {
     double rearSpringHeight = 0.0;
     // Paint area on the body picture.
     std::optional<engine::render::Rect> canvas;
-    // The decorated body picture once the shelf has lent it; the display list owns it.
-    CarBody* body = nullptr;
+    // The decorated body picture once the shelf has lent it; the display list owns it, so readers
+    // find it empty once it has been destroyed.
+    engine::anim::Handle<CarBody> body;
     // The car's place on the shelf, set when the shelf is built; the shelf owns it.
-    ShelfCar* shelfcar = nullptr;
+    engine::anim::Handle<ShelfCar> shelfcar;
     std::optional<std::string> carbodyBack;
     std::optional<std::string> carbodyTop;
     // The add-on items on the car, as last recorded by the car.

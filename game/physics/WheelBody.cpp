@@ -1,10 +1,7 @@
 #include "game/physics/WheelBody.h"
 
-#include <stdexcept>
-
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
-#include "game/Launcher.h"
 #include "game/physics/WheelData.h"
 
 namespace game {
@@ -12,12 +9,6 @@ namespace game {
 namespace {
 
 constexpr double TYRE_FADE_SECONDS = 0.2;
-
-const engine::assets::AssetManager& rootAssets() {
-    if (!Launcher::instance || !Launcher::instance->assets)
-        throw std::logic_error("WheelBody needs the root's assets");
-    return *Launcher::instance->assets;
-}
 
 engine::display::Image* addCentred(engine::display::Sprite& parent,
                                    const engine::render::Texture& texture) {
@@ -33,9 +24,6 @@ WheelBody::WheelBody(const engine::assets::AssetManager& assets,
     : assets_(assets) {
     setup(std::move(kind));
 }
-
-WheelBody::WheelBody(std::shared_ptr<const WheelData> kind)
-    : WheelBody(rootAssets(), std::move(kind)) {}
 
 WheelBody::~WheelBody() = default;
 
@@ -58,10 +46,10 @@ void WheelBody::tireVisibe(bool visible, bool animate) {
     auto& tweens = engine::anim::TweenManager::shared();
     float alpha = visible ? 1 : 0;
     if (animate) {
-        tweens.to(*tyre_, TYRE_FADE_SECONDS, {.to = {{"alpha", alpha}}});
+        tweens.to(*tyre_, TYRE_FADE_SECONDS, {.to = {{engine::anim::Prop::alpha, alpha}}});
         return;
     }
-    tweens.killTweensOf(*tyre_, "alpha");
+    tweens.killTweensOf(*tyre_, engine::anim::Prop::alpha);
     tyre_->setAlpha(alpha);
 }
 

@@ -19,8 +19,6 @@ class WheelBody : public engine::display::Sprite {
 public:
     // A wheel showing `kind` (none: an empty wheel until `setup`).
     WheelBody(const engine::assets::AssetManager& assets, std::shared_ptr<const WheelData> kind);
-    // The same with the root's assets; throws std::logic_error without a root.
-    explicit WheelBody(std::shared_ptr<const WheelData> kind);
     ~WheelBody() override;
 
     // The wheel kind shown.

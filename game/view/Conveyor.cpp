@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 using engine::anim::AnimationClock;
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 using engine::display::Image;
 
@@ -40,7 +41,7 @@ constexpr float STOP_BEFORE_PLACE = 40;
 }  // namespace
 
 Conveyor::Conveyor(const engine::assets::AssetManager& assets) {
-    exposeFloat("speed", &speed);
+    exposeFloat(Prop::speed, &speed);
     add<Image>(assets.getTexture("garage_conveyor"))->setY(BODY_Y);
     stripes_ = add<Image>(assets.getTexture("conveyor_lines"));
     stripes_->setPosition(STRIPES_X, STRIPES_Y);
@@ -60,12 +61,12 @@ void Conveyor::start() {
     returning_ = false;
     completed_ = false;
     run();
-    TweenManager::shared().to(*this, SPEED_UP_SECONDS, {.to = {{"speed", RIDE_SPEED}}});
+    TweenManager::shared().to(*this, SPEED_UP_SECONDS, {.to = {{Prop::speed, RIDE_SPEED}}});
 }
 
 void Conveyor::moveTostage() {
     run();
-    TweenManager::shared().to(*this, SPEED_UP_SECONDS, {.to = {{"speed", -RIDE_SPEED}}});
+    TweenManager::shared().to(*this, SPEED_UP_SECONDS, {.to = {{Prop::speed, -RIDE_SPEED}}});
     returning_ = true;
 }
 
@@ -106,7 +107,7 @@ void Conveyor::moveStripes(float d) {
 
 void Conveyor::slowDown(std::function<void()> then) {
     TweenManager::shared().to(*this, SLOW_DOWN_SECONDS,
-                              {.to = {{"speed", 0}}, .onComplete = std::move(then)});
+                              {.to = {{Prop::speed, 0}}, .onComplete = std::move(then)});
 }
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #pragma once
-// A pooled dust puff: taken from its pool with {size (at most 1.5) and
-// optionally direction, a point}, it drifts and spins on the animation clock,
-// grows for 0.2 s, then shrinks, and goes back to its pool when it has shrunk
-// away or after 2 s. Steps longer than 0.16 s count as 0.16 s.
+// A pooled dust puff: taken from its pool with its Params, it drifts and
+// spins on the animation clock, grows for 0.2 s, then shrinks, and goes back
+// to its pool when it has shrunk away or after 2 s. Steps longer than 0.16 s
+// count as 0.16 s.
 
-#include "engine/anim/IAnimatable.h"
-#include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
-#include "game/tools/pool/IPoolable.h"
-#include "game/tools/pool/Params.h"
+#include <optional>
+
+#include "engine/render/Point.h"
+#include "game/tools/pool/Spark.h"
 
 namespace engine::assets {
 class AssetManager;
@@ -16,27 +15,26 @@ class AssetManager;
 
 namespace game {
 
-class Dust : public engine::display::Sprite, public IPoolable, public engine::anim::IAnimatable {
+class Dust : public Spark {
 public:
+    struct Params {
+        // The growth factor, at most 1.5.
+        double size = 0;
+        // Adds 3 × direction to the speed.
+        std::optional<engine::render::Point> direction = {};
+    };
+
     // Where the picture "dust1" comes from; set by the root. Without it (or
     // without that texture) the puff shows an empty picture.
     static const engine::assets::AssetManager* assets;
 
     Dust();
 
-    bool destroyed() const override { return destroyed_; }
-    void renew(const Params& params) override;
-    // Marks it free, takes it off the clock and back to its pool (out of its parent).
-    void destroy() override;
-    void advanceTime(double seconds) override;
-
-    engine::display::Image& image() const { return *image_; }
+    void renew(const Params& params);
 
 private:
-    engine::display::Image* image_;
-    bool destroyed_ = true;
-    bool growing_ = true;
-    double age_ = 0;
+    bool fly(double dt) override;
+
     double size_ = 0;
     double speedX_ = 0;  // units per second
     double speedY_ = 0;

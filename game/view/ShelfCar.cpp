@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 using engine::anim::Ease;
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 using engine::display::Image;
 
@@ -49,7 +50,7 @@ void ShelfCar::setup(std::shared_ptr<CarData> record) {
 
 void ShelfCar::renew(std::shared_ptr<CarData> record) {
     cardata = std::move(record);
-    CarBody* lent = cardata->body ? cardata->body : body_.get();
+    CarBody* lent = cardata->body ? cardata->body.get() : body_.get();
     if (!lent || !lent->parent())
         throw std::logic_error("a returning body picture must stand on a display parent");
     body_.reset(lent->parent()->detachAs(lent));
@@ -76,7 +77,7 @@ void ShelfCar::setWheels(float drop) {
 }
 
 void ShelfCar::touchDown() {
-    TweenManager::shared().to(*holder_, LIFT_SECONDS, {.to = {{"y", LIFT_Y}}});
+    TweenManager::shared().to(*holder_, LIFT_SECONDS, {.to = {{Prop::y, LIFT_Y}}});
     SoundManager::playSound(PRESS_SOUND);
 }
 
@@ -91,7 +92,7 @@ void ShelfCar::fallBack() {
     auto& tweens = TweenManager::shared();
     tweens.killTweensOf(*holder_);
     holder_->setY(LIFT_Y);
-    tweens.to(*holder_, FALL_SECONDS, {.to = {{"y", 0}}, .ease = Ease::BounceOut});
+    tweens.to(*holder_, FALL_SECONDS, {.to = {{Prop::y, 0}}, .ease = Ease::BounceOut});
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "game/Launcher.h"
@@ -21,6 +22,7 @@ namespace game {
 
 namespace {
 
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
@@ -69,28 +71,28 @@ constexpr double HOME_FADE_SECONDS = 0.3;
 constexpr double SHOW_FADE_DELAY = 0.2;
 constexpr double SHOW_FADE_SECONDS = 0.3;
 
-Launcher& rootWithCatalogue() {
-    if (!Launcher::instance || !Launcher::instance->assets || !CarSetup::instance)
-        throw std::logic_error("CarShelf needs the root's assets and the car catalogue");
-    return *Launcher::instance;
+const Services& withCatalogue(const Services& services) {
+    if (!services.catalogue) throw std::logic_error("CarShelf needs the car catalogue");
+    return services;
 }
 
 }  // namespace
 
-CarShelf::CarShelf()
-    : width2_(2 * Launcher::screenSize.width), height2_(2 * Launcher::screenSize.height) {
-    Launcher& launcher = rootWithCatalogue();
+CarShelf::CarShelf(const Services& services)
+    : services_(withCatalogue(services)),
+      width2_(2 * Launcher::screenSize.width),
+      height2_(2 * Launcher::screenSize.height) {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     buildWall();
     buildBelts();
-    homeButton_ = add<SimpleButton>(launcher.assets->getTexture("home_button"));
+    homeButton_ = add<SimpleButton>(services_.assets.getTexture("home_button"));
     homeButton_->setScale(HOME_SCALE);
     homeButton_->setPosition(homeButton_->width() / 2 + HOME_MARGIN,
                              homeButton_->height() / 2 + HOME_MARGIN);
     homeButton_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { onHome(); });
     buildCars();
 
-    auto cover = std::make_unique<Image>(launcher.assets->getTexture("black_100"));
+    auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
     cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);
     cover->setWidth(width2_ + 2 * COVER_OVERLAP);
     cover->setHeight(height2_ + 2 * COVER_OVERLAP);
@@ -100,7 +102,7 @@ CarShelf::CarShelf()
 CarShelf::~CarShelf() = default;
 
 void CarShelf::buildWall() {
-    const auto& assets = *Launcher::instance->assets;
+    const auto& assets = services_.assets;
     // The wall's origin is its centre, so the tools' places hold on every screen shape.
     wall_ = add<Sprite>();
     wall_->setPosition(width2_ / 2, height2_ / 2);
@@ -129,7 +131,7 @@ void CarShelf::buildWall() {
 }
 
 void CarShelf::buildBelts() {
-    const auto& assets = *Launcher::instance->assets;
+    const auto& assets = services_.assets;
     for (int slot = 0; slot < 4; ++slot) {
         const Slot& s = SLOTS[slot];
         auto* belt = add<Conveyor>(assets);
@@ -141,13 +143,12 @@ void CarShelf::buildBelts() {
 }
 
 void CarShelf::buildCars() {
-    const Launcher& launcher = *Launcher::instance;
     for (int slot = 0; slot < 4; ++slot) {
         const Slot& s = SLOTS[slot];
-        auto* car = add<ShelfCar>(*launcher.assets, launcher.factory);
+        auto* car = add<ShelfCar>(services_.assets, services_.factory);
         car->setPosition(width2_ / 2 + s.x, height2_ / 2 + s.y);
         car->setScale(CAR_SCALE);
-        const std::shared_ptr<CarData>& record = CarSetup::instance->cars.at(size_t(slot));
+        const std::shared_ptr<CarData>& record = services_.catalogue->cars.at(size_t(slot));
         car->setup(record);
         record->shelfcar = car;
         car->conveyor = belts_[slot];
@@ -158,14 +159,13 @@ void CarShelf::buildCars() {
 }
 
 void CarShelf::show(std::shared_ptr<CarData> record) {
-    if (record && record->shelfcar) {
-        ShelfCar& back = *record->shelfcar;
-        back.renew(record);
-        back.conveyor->moveTostage();
+    if (ShelfCar* back = record ? record->shelfcar.get() : nullptr) {
+        back->renew(record);
+        back->conveyor->moveTostage();
     }
     Image& cover = coverOn(1);
     TweenManager::shared().to(cover, SHOW_FADE_SECONDS,
-                              {.to = {{"alpha", 0}},
+                              {.to = {{Prop::alpha, 0}},
                                .delay = SHOW_FADE_DELAY,
                                .onComplete = [this] { cover_.remove(); }});
     selected_ = nullptr;
@@ -189,8 +189,8 @@ void CarShelf::onSelect(ShelfCar& car) {
     belt->onComplete = [this] { onRideComplete(); };
     Time::delay(
         {this, "startBelt"},
-        [belt, alive = belt->lifeToken()](const Time::Args&) {
-            if (!alive.expired()) belt->start();
+        [belt = engine::anim::Handle<Conveyor>(belt)] {
+            if (belt) belt->start();
         },
         BELT_START_DELAY);
     if (CarBody* body = car.body())
@@ -206,16 +206,17 @@ void CarShelf::onRideComplete() {
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
     TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
-                              {.to = {{"alpha", 1}}, .onComplete = [record] {
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [record] {
                                    Launcher::instance->fromShelfToGarage(record);
                                }});
 }
 
 void CarShelf::onHome() {
     Image& cover = coverOn(0);
-    TweenManager::shared().to(cover, HOME_FADE_SECONDS, {.to = {{"alpha", 1}}, .onComplete = [] {
-                                                             Launcher::instance->fromShelfToHome();
-                                                         }});
+    TweenManager::shared().to(cover, HOME_FADE_SECONDS,
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [] {
+                                   Launcher::instance->fromShelfToHome();
+                               }});
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
 }

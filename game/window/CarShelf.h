@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
+#include "game/Services.h"
 #include "game/physics/CarData.h"
 
 namespace game {
@@ -21,8 +22,9 @@ class SimpleButton;
 
 class CarShelf : public engine::display::Sprite {
 public:
-    // Builds the screen and a shelf car for each catalogue car; the menu music starts.
-    CarShelf();
+    // Builds the screen and a shelf car for each car of the services' catalogue; the menu music
+    // starts. Throws std::logic_error when the services carry no catalogue.
+    explicit CarShelf(const Services& services);
     ~CarShelf() override;
 
     // Every entry: from the start screen without a record, from the garage with the record of
@@ -52,6 +54,7 @@ private:
     // Puts the black cover on top at `alpha`; it takes every touch from then on.
     engine::display::Image& coverOn(float alpha);
 
+    Services services_;
     float width2_, height2_;
     engine::display::Sprite* wall_ = nullptr;
     std::array<Conveyor*, 4> belts_{};

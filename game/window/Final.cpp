@@ -14,8 +14,9 @@
 
 namespace game {
 
-Final::Final() {
-    const auto& assets = *Launcher::instance->assets;
+using engine::anim::Prop;
+
+Final::Final(const engine::assets::AssetManager& assets) {
     auto* picture = add<engine::display::Image>(assets.getTexture("monkey_big"));
     banner_ = add<SimpleButton>(assets.getTexture("restart_banner"));
     banner_->setScale(0.95f);
@@ -45,7 +46,8 @@ void Final::show(int giftCount) {
     TazuAnalytics::logGEvent("level_" + std::to_string(sceneId), "finish", std::nullopt, giftCount);
     setScale(0.5f);
     engine::anim::TweenManager::shared().to(
-        *this, 0.5, {.to = {{"scaleX", 1}, {"scaleY", 1}}, .ease = engine::anim::Ease::BackOut});
+        *this, 0.5,
+        {.to = {{Prop::scaleX, 1}, {Prop::scaleY, 1}}, .ease = engine::anim::Ease::BackOut});
     setChildIndex(replay_, numChildren() - 1);
     setChildIndex(next_, numChildren() - 1);
 }

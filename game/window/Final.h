@@ -7,13 +7,17 @@
 
 #include "engine/display/Sprite.h"
 
+namespace engine::assets {
+class AssetManager;
+}
+
 namespace game {
 
 class SimpleButton;
 
 class Final : public engine::display::Sprite {
 public:
-    Final();
+    explicit Final(const engine::assets::AssetManager& assets);
 
     // Pops the window in; the gift count (0 to 3) goes to analytics.
     void show(int giftCount);

@@ -1,5 +1,6 @@
 #include "game/window/Start.h"
 
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
@@ -16,37 +17,38 @@
 namespace game {
 
 using engine::anim::Ease;
+using engine::anim::Prop;
 using engine::anim::TweenManager;
 
-Start::Start() {
-    Launcher& root = *Launcher::instance;
+Start::Start(const Services& services) {
     const float W = 2 * Launcher::screenSize.width, H = 2 * Launcher::screenSize.height;
     startMusic();
 
     centre_ = add<engine::display::Sprite>();
     centre_->setPosition(W / 2, H / 2);
-    auto* back = centre_->add<engine::display::Image>(root.assets->getTexture("garage_back"));
+    auto* back = centre_->add<engine::display::Image>(services.assets.getTexture("garage_back"));
     back->setPivot(back->width() / 2, back->height() / 2);
     back->setScale(10.0f / 9.0f);
     logo_ = centre_->add<ArmatureClip>(
-        root.factory ? root.factory->buildArmature("TazuLogo") : nullptr, true);
+        services.factory ? services.factory->buildArmature("TazuLogo") : nullptr, true);
     logo_->setY(-70);
     logo_->playAnimation("logo");
 
-    if (root.black) root.black->setScale(1);
+    if (Black* black = Launcher::instance->black.get()) black->setScale(1);
 
-    pendingPlayButton_ = std::make_unique<SimpleButton>(root.assets->getTexture("playbut"));
+    pendingPlayButton_ = std::make_unique<SimpleButton>(services.assets.getTexture("playbut"));
     pendingPlayButton_->setScale(0.4f);
     pendingPlayButton_->setPosition(-10, 120);
     pendingPlayButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                          [this](engine::display::Event&) { onPlay(); });
-    Time::delay({this, "showPlayButton"},
-                [this, alive = lifeToken()](const Time::Args&) {
-                    if (!alive.expired()) showPlayButton();
-                },
-                1.0);
+    Time::delay(
+        {this, "showPlayButton"},
+        [self = engine::anim::Handle<Start>(this)] {
+            if (self) self->showPlayButton();
+        },
+        1.0);
 
-    parentsButton_ = add<SimpleButton>(root.assets->getTexture("for_parents"));
+    parentsButton_ = add<SimpleButton>(services.assets.getTexture("for_parents"));
     parentsButton_->setPosition(parentsButton_->width() / 2 + 30, 30);
     parentsButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                      [this](engine::display::Event&) { onParents(); });
@@ -64,7 +66,7 @@ void Start::startMusic() {
 void Start::showPlayButton() {
     playButton_ = centre_->addChild(std::move(pendingPlayButton_));
     TweenManager::shared().to(*playButton_, 0.7,
-                              {.to = {{"scaleX", 1.2f}, {"scaleY", 1.2f}},
+                              {.to = {{Prop::scaleX, 1.2f}, {Prop::scaleY, 1.2f}},
                                .ease = Ease::BackOut,
                                .onComplete = [this] {
                                    playButton_->pulse2(true);
@@ -78,7 +80,7 @@ void Start::onPlay() {
     black->setAlpha(0);
     black->setScale(1);
     black->start(true);
-    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 1}}, .onComplete = [this] {
+    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 1}}, .onComplete = [this] {
                                                 if (onGoingToGarage) onGoingToGarage();
                                             }});
     SoundManager::stopLoop("lev_09");
@@ -96,7 +98,7 @@ void Start::show() {
     Black* black = root.black.addTo(*this);
     black->setAlpha(1);
     black->setScale(1);
-    TweenManager::shared().to(*black, 0.3, {.to = {{"alpha", 0}}, .onComplete = [] {
+    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 0}}, .onComplete = [] {
                                                 Launcher& r = *Launcher::instance;
                                                 r.black.remove();
                                                 r.black->stop();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/display/Sprite.h"
+#include "game/Services.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class SimpleButton;
 
 class Start : public engine::display::Sprite {
 public:
-    Start();
+    explicit Start(const Services& services);
     ~Start() override;
 
     // Brings the screen back after the shelf's home button.

@@ -83,6 +83,43 @@ TEST_F(TweenManagerTest, TweensPlainFieldsAndSetters) {
     EXPECT_EQ(sprite.writes, 2);
 }
 
+TEST_F(TweenManagerTest, TypedPropertiesAreTheirNamesOnEveryPath) {
+    struct Belt : Tweenable {
+        float speed = 0;
+        Belt() { exposeFloat(Prop::speed, &speed); }
+    } belt;
+    SetterSprite sprite;  // reaches "rotation" only through its by-name accessor
+    // A typed field, a typed property found by name on a plain field and
+    // through an overridden accessor, and a typed tween taking over a named one.
+    tweens.to(belt, 1, {.to = {{"speed", 100}}, .onComplete = note("named speed")});
+    tweens.to(p, 1, {.to = {{Prop::x, 40}, {"y", 20}}, .ease = Ease::Linear});
+    tweens.to(sprite, 1, {.to = {{Prop::rotation, 0.5}}, .ease = Ease::Linear});
+    tweens.advanceTime(0.5);
+    tweens.to(belt, 1, {.to = {{Prop::speed, 400}}, .ease = Ease::Linear});
+    const float from = belt.speed;
+    tweens.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(p.x, 40);
+    EXPECT_FLOAT_EQ(sprite.rotation(), 0.5f);
+    EXPECT_FLOAT_EQ(belt.speed, from + (400 - from) / 2);
+    tweens.advanceTime(0.5);
+    EXPECT_EQ(belt.speed, 400);
+    EXPECT_TRUE(log.empty());  // the named speed tween lost its only property
+
+    // Killing by the typed property stops a tween that named it.
+    tweens.to(p, 1, {.to = {{"x", 0}}, .ease = Ease::Linear, .onComplete = note("x")});
+    tweens.advanceTime(0.5);
+    tweens.killTweensOf(p, Prop::x);
+    tweens.advanceTime(1);
+    EXPECT_FLOAT_EQ(p.x, 20);
+    EXPECT_TRUE(log.empty());
+    try {
+        tweens.to(p, 1, {.to = {{Prop::pivotX, 1}}});
+        ADD_FAILURE() << "a missing typed property was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "no tweenable property 'pivotX'");
+    }
+}
+
 TEST_F(TweenManagerTest, UnknownPropertyIsRefused) {
     EXPECT_THROW(tweens.to(p, 1, {.to = {{"x", 1}, {"width", 1}}}), std::invalid_argument);
     EXPECT_EQ(tweens.size(), 0u);

@@ -219,3 +219,24 @@ TEST(Keeper, HoldsAnObjectOffTheListAndMovesItBetweenParents) {
     EXPECT_EQ(keeper.get(), nullptr);  // its parent destroyed it
     EXPECT_EQ(keeper.addTo(a), nullptr);
 }
+
+TEST(DisplayObject, TypedPropertiesAndTheirNamesReachTheSameValue) {
+    using engine::anim::Prop;
+    struct Belt : Sprite {
+        float speed = 0;
+        Belt() { exposeFloat(Prop::speed, &speed); }
+    } belt;
+    belt.accessorFor(Prop::scale).set(2);
+    EXPECT_EQ(belt.scaleY(), 2);
+    EXPECT_EQ(belt.accessor("scale").get(), 2);
+    belt.accessor("alpha").set(3);  // through the setter, which clamps
+    EXPECT_EQ(belt.accessorFor(Prop::alpha).get(), 1);
+    belt.accessor("speed").set(5);
+    EXPECT_EQ(belt.accessorFor(Prop::speed).get(), 5);
+    belt.accessorFor(Prop::speed).set(7);
+    EXPECT_EQ(belt.speed, 7);
+    // A display object has no speed unless it exposes one.
+    Sprite plain;
+    EXPECT_FALSE(plain.accessorFor(Prop::speed));
+    EXPECT_FALSE(plain.accessor("speed"));
+}

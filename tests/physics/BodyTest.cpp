@@ -108,6 +108,21 @@ TEST(BodyTest, CopyOwnsItsShapesAndLeavesTheOriginal) {
     EXPECT_EQ(original->position(), (Vec2{5.0, 6.0}));
 }
 
+TEST(BodyTest, OwnerComesBackOnlyAsItsOwnTypeAndNotOnACopy) {
+    struct Car {};
+    struct Item {};
+    Car car;
+    auto body = Body::create();
+    EXPECT_EQ(body->owner<Car>(), nullptr);
+    body->setOwner(&car);
+    EXPECT_EQ(body->owner<Car>(), &car);
+    EXPECT_EQ(body->owner<Item>(), nullptr);
+    // A copy is a new body: whoever makes it claims it.
+    EXPECT_EQ(body->copy()->owner<Car>(), nullptr);
+    body->setOwner<Car>(nullptr);
+    EXPECT_EQ(body->owner<Car>(), nullptr);
+}
+
 TEST(BodyTest, ImpulsesChangeMotionByInverseMass) {
     auto body = Body::create();
     body->addShape(Shape::circle(10.0));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "SkeletonTestSupport.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -59,10 +61,11 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         {"not JSON", "{", "does not parse"},
         {"wrong version", R"({"version": 2})", "version 2"},
         {"child before parent", pack(R"([{"name": "a", "parent": "b"}, {"name": "b"}])"),
-         "bone 'a': parent 'b' is not an earlier bone"},
+         "bones[0].parent: 'b' is not an earlier bone"},
         {"bone twice", pack(R"([{"name": "a"}, {"name": "a"}])"),
-         "bone 'a': the name is used twice"},
-        {"slot on no bone", pack(ROOT, R"([{"name": "s", "bone": "x"}])"), "slot 's': no bone 'x'"},
+         "bones[1].name: the name 'a' is used twice"},
+        {"slot on no bone", pack(ROOT, R"([{"name": "s", "bone": "x"}])"),
+         "slots[0].bone: no bone 'x'"},
         {"unknown picture",
          pack(ROOT, R"([{"name": "s", "bone": "root", "displays": [{"name": "x"}]}])"),
          "no atlas region 'x'"},
@@ -71,12 +74,12 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         {"unknown display type",
          pack(ROOT,
               R"([{"name": "s", "bone": "root", "displays": [{"type": "mesh", "name": "p"}]}])"),
-         "type 'mesh'"},
+         "displays[0].type: 'mesh' is neither"},
         {"nested armature absent",
          pack(
              ROOT,
              R"([{"name": "s", "bone": "root", "displays": [{"type": "armature", "name": "B"}]}])"),
-         "no armature 'B'"},
+         "slots[0].displays[0].name: no armature 'B'"},
         {"armature inside itself",
          pack(
              ROOT,
@@ -85,13 +88,13 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         {"keys backwards",
          pack(ROOT, slot,
               animation(R"("bones": {"root": {"translate": [{"time": 0.5}, {"time": 0.2}]}})")),
-         "animation 'go' bone 'root' translate: key times go backwards"},
+         "animations[0].bones.root.translate[1]: key times go backwards"},
         {"key past the end",
          pack(ROOT, slot, animation(R"("bones": {"root": {"rotate": [{"time": 2, "angle": 1}]}})")),
          "outside the animation"},
         {"timeline of no bone",
          pack(ROOT, slot, animation(R"("bones": {"leg": {"rotate": [{"time": 0}]}})")),
-         "bone 'leg': no such bone"},
+         "animations[0].bones.leg: no such bone"},
         {"display key out of range",
          pack(ROOT, slot, animation(R"("slots": {"s": {"display": [{"time": 0, "index": 3}]}})")),
          "display index 3 is out of range"},
@@ -103,9 +106,12 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         {"event past the end",
          pack(ROOT, slot, animation(R"("events": [{"time": 3, "name": "e"}])")),
          "event 'e' lies outside"},
-        {"string for a number", pack(R"([{"name": "root", "x": "3"}])"), "\"x\" is not a number"},
+        {"key outside the format", pack(R"([{"name": "root", "rotaton": 3}])"),
+         "bones[0]: unknown key \"rotaton\""},
+        {"string for a number", pack(R"([{"name": "root", "x": "3"}])"),
+         "bones[0].x: expected a number"},
         {"unknown default", pack(ROOT, "[]", "[]", R"(, {"name": "B", "defaultAnimation": "z"})"),
-         "armature 'B': no default animation 'z'"},
+         "armatures[1].defaultAnimation: no animation 'z'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,4 +119,16 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
         EXPECT_FALSE(SkeletonData::parse(c.json, &error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+TEST(SkeletonData, KeysOutsideTheFormatAreOneWarningLineWhenAsked) {
+    std::vector<std::string> lines;
+    std::string error;
+    auto data = SkeletonData::parse(pack(R"([{"name": "root", "rotaton": 3, "colour": 1}])"),
+                                    &error, "walker",
+                                    [&](const std::string& l) { lines.push_back(l); });
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->armatures[0].bones[0].setup.rotation, 0);
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "walker: armatures[0].bones[0]: unknown keys \"colour\", \"rotaton\""});
 }

@@ -63,7 +63,8 @@ TEST(SkeletonFactory, BrokenPackGivesOneLogLineAndACompletion) {
         {"no bytes", {}, "not a PNG"},
         {"a plain picture", readBytes(fixturePath("walker_atlas.png")), "no skeleton chunk"},
         {"broken JSON", packWith("{\"version\": 1, "), "does not parse"},
-        {"wrong data", packWith("{\"version\": 1, \"armatures\": [{\"name\": 3}]}"), "\"name\""},
+        {"wrong data", packWith("{\"version\": 1, \"armatures\": [{\"name\": 3}]}"),
+         "armatures[0].name: expected a string"},
         {"region outside the picture", packWith(outside), "'lips_open' lies outside the 64x16"},
     };
     for (const Case& c : cases) {

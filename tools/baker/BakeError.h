@@ -1,5 +1,6 @@
 #pragma once
-// The one failure type of the baker: its message names the source or tool at fault.
+// The one failure type of the baker: its message names the source or tool at fault. A fault read
+// in a JSON source is an engine::json::Error, named the same way, until Baker::run reports it.
 #include <stdexcept>
 #include <string>
 

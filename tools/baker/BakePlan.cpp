@@ -4,13 +4,13 @@
 #include <map>
 #include <thread>
 
+#include "engine/json/Document.h"
 #include "tools/baker/AtlasBuilder.h"
 #include "tools/baker/AudioEncoder.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/EmojiLicence.h"
 #include "tools/baker/EmojiSet.h"
 #include "tools/baker/Files.h"
-#include "tools/baker/JsonFields.h"
 #include "tools/baker/ParallelFor.h"
 #include "tools/baker/SkeletonBake.h"
 #include "tools/baker/SoundRecipe.h"
@@ -240,13 +240,12 @@ private:
         std::string where = "sounds/drivers.json";
         if (!fs::exists(file))
             throw BakeError(where + ": missing; voices need the drivers' voices");
-        nlohmann::json root = JsonFields::parse(Files::read(file), where);
-        if (!root.is_object() || root.empty())
-            throw BakeError(where + ": expected {\"B\": {...}, ...}");
+        engine::json::Document document = engine::json::Document::parse(Files::read(file), where);
+        std::vector<std::pair<std::string, engine::json::Value>> drivers =
+            document.root().members();
+        if (drivers.empty()) throw BakeError(where + ": expected {\"B\": {...}, ...}");
         std::map<std::string, VoiceStyle> styles;
-        for (const auto& item : root.items()) {
-            styles[item.key()] = VoiceMaker::style(item.value(), where + " " + item.key());
-        }
+        for (const auto& [letter, driver] : drivers) styles[letter] = VoiceMaker::style(driver);
         return styles;
     }
 
@@ -302,7 +301,8 @@ private:
                              const std::string& folder, const std::string& stem,
                              const std::string& extension, const fs::path& work) {
         std::string text = Files::read(source.file);
-        int bitrate = JsonFields::parse(text, source.display).value("bitrate", 128);
+        int bitrate = int(
+            engine::json::Document::parse(text, source.display).root().number("bitrate", 128));
         BakeOutputs outputs;
         for (const auto& [letter, style] : voices) {
             fs::path wav =

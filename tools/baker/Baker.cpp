@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/json/Error.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/BakePlan.h"
 #include "tools/baker/EmojiSet.h"
@@ -73,7 +74,12 @@ void removeStale(const nlohmann::json& old, const std::vector<BakeUnit>& units,
 
 BakeReport Baker::run() {
     EmojiSet emoji(options_.emojiPackage);
-    std::vector<BakeUnit> units = BakePlan::make(options_, emoji);
+    std::vector<BakeUnit> units;
+    try {
+        units = BakePlan::make(options_, emoji);
+    } catch (const engine::json::Error& error) {
+        throw BakeError(error.what());
+    }
     fs::path manifestFile = options_.cacheDir / "manifest.json";
     nlohmann::json old = readManifest(manifestFile);
     removeStale(old, units, options_.appDir);
@@ -105,6 +111,8 @@ BakeReport Baker::run() {
             std::lock_guard<std::mutex> lock(logLock);
             if (options_.log) *options_.log << "baked " << unit.id << "\n";
         } catch (const BakeError& error) {
+            errors[dirty[d]] = error.what();
+        } catch (const engine::json::Error& error) {  // names its source like a BakeError
             errors[dirty[d]] = error.what();
         } catch (const std::exception& error) {
             errors[dirty[d]] = unit.id + ": " + error.what();

@@ -6,14 +6,16 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/json/Document.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/EmojiSet.h"
-#include "tools/baker/JsonFields.h"
 #include "tools/baker/NumberText.h"
 
 namespace baker {
 
 namespace {
+
+using engine::json::Value;
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -39,49 +41,38 @@ void collectShapes(pugi::xml_node node, std::vector<pugi::xml_node>& shapes) {
     }
 }
 
-std::map<std::string, std::string> colourMap(const JsonFields& layer) {
+std::map<std::string, std::string> colourMap(const Value& layer) {
     std::map<std::string, std::string> map;
     if (!layer.has("recolor")) return map;
-    const auto& object = layer.at("recolor");
-    if (!object.is_object()) layer.fail("\"recolor\" must map colours to colours");
-    for (const auto& item : object.items()) {
-        if (!item.value().is_string()) layer.fail("\"recolor\" values must be colour strings");
-        map[lower(item.key())] = item.value().get<std::string>();
-    }
+    for (const auto& [from, to] : layer.object("recolor").members()) map[lower(from)] = to.text();
     return map;
 }
 
-std::vector<int> indexList(const JsonFields& layer) {
+std::vector<int> indexList(const Value& layer) {
     std::vector<int> keep;
-    for (const auto& value : layer.at("keep")) {
-        if (!value.is_number_integer()) layer.fail("\"keep\" must list shape indices");
-        keep.push_back(value.get<int>());
-    }
+    for (const Value& index : layer.elements("keep")) keep.push_back(index.integer());
     return keep;
 }
 
 // The icon's units shown: the whole icon, or the "crop" rectangle [x, y, w, h].
-std::string viewBox(const JsonFields& layer, const EmojiIcon& icon) {
+std::string viewBox(const Value& layer, const EmojiIcon& icon) {
     if (!layer.has("crop"))
         return "0 0 " + NumberText::of(icon.width) + " " + NumberText::of(icon.height);
-    const auto& crop = layer.at("crop");
-    if (!crop.is_array() || crop.size() != 4) layer.fail("\"crop\" must be [x, y, width, height]");
+    Value crop = layer.array("crop");
+    std::vector<Value> sides = crop.elements();
+    if (sides.size() != 4) crop.fail("expected [x, y, width, height]");
     std::string box;
-    for (const auto& value : crop) {
-        if (!value.is_number()) layer.fail("\"crop\" must be [x, y, width, height]");
-        box += (box.empty() ? "" : " ") + NumberText::of(value.get<double>());
-    }
+    for (const Value& side : sides) box += (box.empty() ? "" : " ") + NumberText::of(side.number());
     return box;
 }
 
-std::string layerSvg(const nlohmann::json& json, const std::string& where, double canvasW,
-                     double canvasH, EmojiSet& emoji) {
-    JsonFields layer(json, where,
-                     {"icon", "x", "y", "width", "height", "crop", "recolor", "keep", "flipX",
-                      "flipY", "rotate", "opacity"});
-    EmojiIcon icon = emoji.icon(layer.text("icon", ""), where);
+std::string layerSvg(const Value& json, double canvasW, double canvasH, EmojiSet& emoji) {
+    Value layer = json.keys({"icon", "x", "y", "width", "height", "crop", "recolor", "keep",
+                             "flipX", "flipY", "rotate", "opacity"});
+    EmojiIcon icon = emoji.icon(layer.text("icon"), layer.at("icon").where());
     std::string body = icon.body;
-    if (layer.has("keep")) body = EmojiComposer::keepShapes(body, indexList(layer), where);
+    if (layer.has("keep"))
+        body = EmojiComposer::keepShapes(body, indexList(layer), layer.at("keep").where());
     body = EmojiComposer::recolor(body, colourMap(layer));
     double x = layer.number("x", 0), y = layer.number("y", 0);
     double w = layer.number("width", canvasW), h = layer.number("height", canvasH);
@@ -89,7 +80,8 @@ std::string layerSvg(const nlohmann::json& json, const std::string& where, doubl
     std::ostringstream out;
     out << "<g transform=\"translate(" << NumberText::of(cx) << " " << NumberText::of(cy)
         << ") rotate(" << NumberText::of(layer.number("rotate", 0)) << ") scale("
-        << (layer.flag("flipX", false) ? -1 : 1) << " " << (layer.flag("flipY", false) ? -1 : 1)
+        << (layer.boolean("flipX", false) ? -1 : 1) << " "
+        << (layer.boolean("flipY", false) ? -1 : 1)
         << ") translate(" << NumberText::of(-cx) << " " << NumberText::of(-cy) << ")\" opacity=\""
         << NumberText::of(layer.number("opacity", 1)) << "\"><svg x=\"" << NumberText::of(x)
         << "\" y=\"" << NumberText::of(y) << "\" width=\"" << NumberText::of(w) << "\" height=\""
@@ -98,15 +90,16 @@ std::string layerSvg(const nlohmann::json& json, const std::string& where, doubl
     return out.str();
 }
 
-std::string pivotText(const JsonFields& top) {
+std::string pivotText(const Value& top) {
     if (!top.has("pivot")) return "";
-    const auto& pivot = top.at("pivot");
+    Value at = top.at("pivot");
+    const nlohmann::json& pivot = at.raw();
     if (pivot.is_string() && pivot.get<std::string>() == "center") return "center";
     if (pivot.is_array() && pivot.size() == 2 && pivot[0].is_number() && pivot[1].is_number()) {
         return NumberText::of(pivot[0].get<double>()) + " " +
                NumberText::of(pivot[1].get<double>());
     }
-    top.fail("\"pivot\" must be \"center\" or [x, y]");
+    at.fail("expected \"center\" or [x, y]");
 }
 
 }  // namespace
@@ -160,22 +153,20 @@ std::string EmojiComposer::keepShapes(const std::string& body, const std::vector
 
 std::string EmojiComposer::compose(const std::string& json, const std::string& source,
                                    EmojiSet& emoji) {
-    nlohmann::json root = JsonFields::parse(json, source);
-    JsonFields top(root, source, {"width", "height", "pivot", "trim", "layers"});
-    double width = top.requiredNumber("width"), height = top.requiredNumber("height");
-    const auto& layers = top.at("layers");
-    if (!layers.is_array() || layers.empty()) top.fail("\"layers\" must be a non-empty list");
+    engine::json::Document document = engine::json::Document::parse(json, source);
+    Value top = document.root().keys({"width", "height", "pivot", "trim", "layers"});
+    double width = top.number("width"), height = top.number("height");
+    std::vector<Value> layers = top.array("layers").elements();
+    if (layers.empty()) top.at("layers").fail("expected a non-empty list");
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << NumberText::of(width)
         << "\" height=\"" << NumberText::of(height) << "\" viewBox=\"0 0 " << NumberText::of(width)
         << " " << NumberText::of(height) << "\"";
     std::string pivot = pivotText(top);
     if (!pivot.empty()) svg << " data-pivot=\"" << pivot << "\"";
-    if (!top.flag("trim", true)) svg << " data-trim=\"none\"";
+    if (!top.boolean("trim", true)) svg << " data-trim=\"none\"";
     svg << ">";
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        svg << layerSvg(layers[i], source + " layer " + std::to_string(i), width, height, emoji);
-    }
+    for (const Value& layer : layers) svg << layerSvg(layer, width, height, emoji);
     svg << "</svg>";
     return svg.str();
 }

@@ -1,9 +1,7 @@
 #include "tools/baker/EmojiLicence.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Document.h"
 #include "tools/baker/BakeError.h"
-#include "tools/baker/JsonFields.h"
 
 namespace baker {
 
@@ -33,8 +31,11 @@ SOFTWARE.
 
 std::string EmojiLicence::text(const std::string& infoJson, const std::string& packageJson,
                                const std::string& source) {
-    nlohmann::json info = JsonFields::parse(infoJson, source + " info.json");
-    nlohmann::json package = JsonFields::parse(packageJson, source + " package.json");
+    using engine::json::Document;
+    Document infoFile = Document::parse(infoJson, source + " info.json");
+    Document packageFile = Document::parse(packageJson, source + " package.json");
+    const nlohmann::json& info = infoFile.root().raw();
+    const nlohmann::json& package = packageFile.root().raw();
     std::string spdx = info.value("/license/spdx"_json_pointer, std::string());
     if (spdx != "MIT")
         throw BakeError(source + ": expected the MIT licence, found \"" + spdx + "\"");

@@ -4,12 +4,12 @@
 #include <set>
 #include <span>
 
+#include "engine/json/Document.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPack.h"
 #include "tools/baker/AtlasBuilder.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/Files.h"
-#include "tools/baker/JsonFields.h"
 #include "tools/baker/ParallelFor.h"
 #include "tools/baker/Picture.h"
 
@@ -53,8 +53,9 @@ json regions(const AtlasPage& page) {
 
 // The source's armature object; its name is the file's.
 json readArmature(const SkeletonSource& source) {
-    json armature = JsonFields::parse(Files::read(source.file), source.display);
-    if (!armature.is_object()) throw BakeError(source.display + ": expected one armature object");
+    engine::json::Document file =
+        engine::json::Document::parse(Files::read(source.file), source.display);
+    json armature = file.root().object().raw();
     auto name = armature.find("name");
     if (name != armature.end() && *name != source.name) {
         throw BakeError(source.display + ": \"name\" must be \"" + source.name +
@@ -92,7 +93,8 @@ json document(json atlas, json armatures) {
 }
 
 // Checks one armature on its own with the runtime's reader, so that the fault is named by its
-// file; the other armatures stand in as empty ones for its nested displays.
+// file; the other armatures stand in as empty ones for its nested displays. The checked armature
+// is the pack's first, and its faults are told by their key path in the file.
 void checkAlone(const json& armature, const json& atlas,
                 const std::vector<SkeletonSource>& armatures, const SkeletonSource& source) {
     json list = json::array({armature});
@@ -100,8 +102,12 @@ void checkAlone(const json& armature, const json& atlas,
         if (other.name != source.name) list.push_back({{"name", other.name}});
     }
     std::string error;
-    if (!engine::skeleton::SkeletonData::parse(document(atlas, std::move(list)).dump(), &error))
-        throw BakeError(source.display + ": " + error);
+    if (engine::skeleton::SkeletonData::parse(document(atlas, std::move(list)).dump(), &error,
+                                              source.display))
+        return;
+    const std::string inPack = source.display + ": armatures[0].";
+    if (error.starts_with(inPack)) error = source.display + ": " + error.substr(inPack.size());
+    throw BakeError(error);
 }
 
 std::span<const std::uint8_t> bytesOf(const std::string& text) {
@@ -127,8 +133,7 @@ std::string SkeletonBake::build(const std::vector<SkeletonSource>& armatures,
 
     std::string text = document(std::move(atlas), std::move(sources)).dump();
     std::string error;
-    if (!engine::skeleton::SkeletonData::parse(text, &error))
-        throw BakeError("skeletons: " + error);
+    if (!engine::skeleton::SkeletonData::parse(text, &error, "skeletons")) throw BakeError(error);
     auto pack =
         engine::skeleton::SkeletonPack::write(bytesOf(page.sheet.encodePng()), text, &error);
     if (!pack) throw BakeError("skeletons: " + error);

@@ -3,18 +3,21 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/json/Document.h"
 #include "tools/baker/BakeError.h"
-#include "tools/baker/JsonFields.h"
 
 namespace baker {
 
 namespace {
 
+using engine::json::Value;
+
 #define NOTE_KEYS                                                                            \
     "wave", "freq", "to", "gain", "pan", "attack", "decay", "sustain", "release", "vibrato", \
         "lowpass", "duty"
 
-Wave waveNamed(const std::string& name, const JsonFields& fields) {
+Wave waveNamed(const Value& value) {
+    std::string name = value.text();
     static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine},
                                                           {"triangle", Wave::Triangle},
                                                           {"square", Wave::Square},
@@ -23,20 +26,19 @@ Wave waveNamed(const std::string& name, const JsonFields& fields) {
     for (const auto& [key, wave] : kWaves) {
         if (name == key) return wave;
     }
-    fields.fail("unknown wave \"" + name + "\" (sine, triangle, square, saw, noise)");
+    value.fail("unknown wave \"" + name + "\" (sine, triangle, square, saw, noise)");
 }
 
-double frequency(const JsonFields& fields, const char* key, double fallback) {
-    if (!fields.has(key)) return fallback;
-    const auto& value = fields.at(key);
-    if (value.is_string())
-        return SoundRecipe::noteFrequency(value.get<std::string>(), fields.where());
-    return fields.requiredNumber(key);
+double frequency(const Value& fields, const char* key, double fallback) {
+    auto value = fields.find(key);
+    if (!value) return fallback;
+    if (value->raw().is_string()) return SoundRecipe::noteFrequency(value->text(), value->where());
+    return value->number();
 }
 
 // Reads the shared note fields over `base`.
-Note noteFields(const JsonFields& f, Note base) {
-    if (f.has("wave")) base.wave = waveNamed(f.text("wave", ""), f);
+Note noteFields(const Value& f, Note base) {
+    if (auto wave = f.find("wave")) base.wave = waveNamed(*wave);
     base.freq = frequency(f, "freq", base.freq);
     base.freqEnd = frequency(f, "to", base.freqEnd);
     base.gain = f.number("gain", base.gain);
@@ -48,12 +50,11 @@ Note noteFields(const JsonFields& f, Note base) {
     base.lowpass = f.number("lowpass", base.lowpass);
     base.duty = f.number("duty", base.duty);
     if (f.has("vibrato")) {
-        const auto& v = f.at("vibrato");
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            f.fail("\"vibrato\" must be [rate Hz, depth semitones]");
-        }
-        base.vibratoRate = v[0].get<double>();
-        base.vibratoDepth = v[1].get<double>();
+        Value vibrato = f.array("vibrato");
+        std::vector<Value> v = vibrato.elements();
+        if (v.size() != 2) vibrato.fail("expected [rate Hz, depth semitones]");
+        base.vibratoRate = v[0].number();
+        base.vibratoDepth = v[1].number();
     }
     if (base.gain < 0 || base.attack < 0 || base.decay < 0 || base.release < 0 ||
         base.sustain < 0 || base.sustain > 1 || base.pan < -1 || base.pan > 1 || base.freq <= 0) {
@@ -62,8 +63,8 @@ Note noteFields(const JsonFields& f, Note base) {
     return base;
 }
 
-Note readNote(const nlohmann::json& json, const std::string& where) {
-    JsonFields f(json, where, {"at", "dur", NOTE_KEYS});
+Note readNote(const Value& json) {
+    Value f = json.keys({"at", "dur", NOTE_KEYS});
     Note note = noteFields(f, Note{});
     note.at = f.number("at", 0);
     note.duration = f.number("dur", note.duration);
@@ -72,10 +73,10 @@ Note readNote(const nlohmann::json& json, const std::string& where) {
 }
 
 // A pattern of whitespace-separated steps: a note name starts a note, "." rests, "-" holds.
-void readSequence(const nlohmann::json& json, const std::string& where, std::vector<Note>& out) {
-    JsonFields f(json, where, {"at", "bpm", "step", "pattern", "repeat", NOTE_KEYS});
+void readSequence(const Value& json, std::vector<Note>& out) {
+    Value f = json.keys({"at", "bpm", "step", "pattern", "repeat", NOTE_KEYS});
     Note base = noteFields(f, Note{});
-    double stepSeconds = 60.0 / f.requiredNumber("bpm") * f.number("step", 1);
+    double stepSeconds = 60.0 / f.number("bpm") * f.number("step", 1);
     if (stepSeconds <= 0) f.fail("\"bpm\" and \"step\" must be positive");
     double start = f.number("at", 0);
     int repeat = static_cast<int>(f.number("repeat", 1));
@@ -96,7 +97,7 @@ void readSequence(const nlohmann::json& json, const std::string& where, std::vec
                 Note note = base;
                 note.at = at;
                 note.duration = stepSeconds;
-                note.freq = SoundRecipe::noteFrequency(step, where);
+                note.freq = SoundRecipe::noteFrequency(step, f.at("pattern").where());
                 if (base.freqEnd > 0) note.freqEnd = note.freq * base.freqEnd / base.freq;
                 out.push_back(note);
                 holding = true;
@@ -125,29 +126,18 @@ double SoundRecipe::noteFrequency(const std::string& name, const std::string& so
 }
 
 SoundRecipe SoundRecipe::parse(const std::string& json, const std::string& source) {
-    nlohmann::json root = JsonFields::parse(json, source);
-    JsonFields f(root, source, {"length", "loop", "gain", "seed", "bitrate", "notes", "sequences"});
+    engine::json::Document document = engine::json::Document::parse(json, source);
+    Value f =
+        document.root().keys({"length", "loop", "gain", "seed", "bitrate", "notes", "sequences"});
     SoundRecipe recipe;
     recipe.length = f.number("length", 0);
-    recipe.loop = f.flag("loop", false);
+    recipe.loop = f.boolean("loop", false);
     recipe.gain = f.number("gain", recipe.gain);
     recipe.seed = static_cast<std::uint32_t>(f.number("seed", 1));
     recipe.bitrate = static_cast<int>(f.number("bitrate", recipe.bitrate));
     if (recipe.loop && recipe.length <= 0) f.fail("a loop needs its \"length\"");
-    if (f.has("notes")) {
-        const auto& notes = f.at("notes");
-        if (!notes.is_array()) f.fail("\"notes\" must be a list");
-        for (std::size_t i = 0; i < notes.size(); ++i) {
-            recipe.notes.push_back(readNote(notes[i], source + " note " + std::to_string(i)));
-        }
-    }
-    if (f.has("sequences")) {
-        const auto& sequences = f.at("sequences");
-        if (!sequences.is_array()) f.fail("\"sequences\" must be a list");
-        for (std::size_t i = 0; i < sequences.size(); ++i) {
-            readSequence(sequences[i], source + " sequence " + std::to_string(i), recipe.notes);
-        }
-    }
+    for (const Value& note : f.elements("notes")) recipe.notes.push_back(readNote(note));
+    for (const Value& sequence : f.elements("sequences")) readSequence(sequence, recipe.notes);
     if (recipe.notes.empty()) f.fail("a recipe needs \"notes\" or \"sequences\"");
     return recipe;
 }

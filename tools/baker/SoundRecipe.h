@@ -35,7 +35,8 @@ struct SoundRecipe {
     int bitrate = 128;  // kbit/s of MP3 output
     std::vector<Note> notes;
 
-    // Throws BakeError naming the source for unknown keys, wrong types or bad note names.
+    // Throws engine::json::Error for unknown keys and wrong types, BakeError for bad note names;
+    // both name the source and the key path.
     static SoundRecipe parse(const std::string& json, const std::string& source);
     // "A4" = 440 Hz; "C#5", "Eb3"; throws BakeError for anything else.
     static double noteFrequency(const std::string& name, const std::string& source);

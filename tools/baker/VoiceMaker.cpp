@@ -1,16 +1,16 @@
 #include "tools/baker/VoiceMaker.h"
 
+#include "engine/json/Document.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/Files.h"
-#include "tools/baker/JsonFields.h"
 #include "tools/baker/Process.h"
 
 namespace baker {
 
 namespace fs = std::filesystem;
 
-VoiceStyle VoiceMaker::style(const nlohmann::json& driver, const std::string& where) {
-    JsonFields f(driver, where, {"voice", "speed", "pitch", "shift"});
+VoiceStyle VoiceMaker::style(const engine::json::Value& driver) {
+    engine::json::Value f = driver.keys({"voice", "speed", "pitch", "shift"});
     VoiceStyle s;
     s.voice = f.text("voice", s.voice);
     s.speed = static_cast<int>(f.number("speed", s.speed));
@@ -21,8 +21,8 @@ VoiceStyle VoiceMaker::style(const nlohmann::json& driver, const std::string& wh
 
 fs::path VoiceMaker::make(const std::string& recipeJson, const VoiceStyle& style,
                           const fs::path& work, const std::string& source) {
-    nlohmann::json root = JsonFields::parse(recipeJson, source);
-    JsonFields f(root, source, {"text", "speed", "pitch", "level", "bitrate"});
+    engine::json::Document document = engine::json::Document::parse(recipeJson, source);
+    engine::json::Value f = document.root().keys({"text", "speed", "pitch", "level", "bitrate"});
     std::string text = f.text("text", "");
     if (text.empty()) f.fail("a voice needs its \"text\"");
     int speed = style.speed + static_cast<int>(f.number("speed", 0));

@@ -2,8 +2,9 @@
 // Makes a spoken voice clip for one driver: espeak-ng speaks the recipe's text in the driver's
 // voice, sox resamples it to 44.1 kHz stereo, shifts its pitch and levels it.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/json/Value.h"
 
 namespace baker {
 
@@ -16,7 +17,8 @@ struct VoiceStyle {
 
 class VoiceMaker {
 public:
-    static VoiceStyle style(const nlohmann::json& driver, const std::string& where);
+    // One driver of sounds/drivers.json.
+    static VoiceStyle style(const engine::json::Value& driver);
     // Writes the clip as a 44.1 kHz stereo WAV file inside `work` and returns its path.
     static std::filesystem::path make(const std::string& recipeJson, const VoiceStyle& style,
                                       const std::filesystem::path& work, const std::string& source);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/Handle.h"
+
 namespace game {
 
 using engine::display::DisplayObject;
@@ -58,10 +60,10 @@ void EButton::onTouch(const TouchEvent& event) {
                               [this](const auto& t) { return contains(t.target); });
     if (touch == touches.end()) return;
     // A listener may destroy the button: the hook runs only while it lives.
-    auto alive = lifeToken();
+    engine::anim::Handle<EButton> self(this);
     auto notify = [&](const char* type, void (EButton::*hook)()) {
         dispatchEventWith(type, true, this);
-        if (!alive.expired()) (this->*hook)();
+        if (self) (self.get()->*hook)();
     };
     switch (touch->phase) {
         case TouchPhase::Began:

@@ -1,5 +1,6 @@
 #include "game/tools/display/SimpleButton.h"
 
+#include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/utils/Time.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 using engine::anim::Ease;
+using engine::anim::Prop;
 
 namespace {
 
@@ -54,12 +56,12 @@ void SimpleButton::switchLoop(bool on, std::span<const PulseStep> steps) {
     if (loop_) return loop_->restart();
     loop_ = std::make_unique<engine::anim::Timeline>();
     for (const PulseStep& step : steps)
-        loop_->to(*image_, step.seconds, {.to = {{"scale", step.scale}}, .ease = step.ease});
+        loop_->to(*image_, step.seconds, {.to = {{Prop::scale, step.scale}}, .ease = step.ease});
     loop_->setRepeat(engine::anim::Timeline::FOREVER);
 }
 
 void SimpleButton::scaleImageTo(float scale) {
-    engine::anim::TweenManager::shared().to(*image_, PRESS_SECONDS, {.to = {{"scale", scale}}});
+    engine::anim::TweenManager::shared().to(*image_, PRESS_SECONDS, {.to = {{Prop::scale, scale}}});
 }
 
 void SimpleButton::touchDown() {
@@ -82,8 +84,8 @@ void SimpleButton::resumeLater() {
     cancelResume();
     Time::delay(
         {this, "resumePulse"},
-        [this, alive = lifeToken()](const Time::Args&) {
-            if (!alive.expired() && loopOn_ && loop_) loop_->restart();
+        [self = engine::anim::Handle<SimpleButton>(this)] {
+            if (self && self->loopOn_ && self->loop_) self->loop_->restart();
         },
         RESUME_DELAY);
 }

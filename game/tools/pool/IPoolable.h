@@ -1,11 +1,11 @@
 #pragma once
-// What a pooled object offers to its pool: whether it is free, a new life from
-// a parameter record, and the end of a life. An object destroyed while it
+// What a pooled object offers to its pool: whether it is free and the end of
+// a life. A new life starts in the kind's own renew(const Params&), which the
+// pool calls with the kind's parameter struct. An object destroyed while it
 // belongs to a pool (say with the display that held it) leaves that pool.
 
 namespace game {
 
-class Params;
 struct PoolInfo;
 
 class IPoolable {
@@ -17,8 +17,6 @@ public:
 
     // True while the object is free.
     virtual bool destroyed() const = 0;
-    // Starts a new life from the kind's parameters.
-    virtual void renew(const Params& params) = 0;
     // Ends the current life.
     virtual void destroy() = 0;
 

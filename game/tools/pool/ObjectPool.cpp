@@ -90,8 +90,7 @@ void ObjectPool::addPool(std::type_index type, unsigned size, bool isDynamic,
     for (unsigned i = 0; i < size; ++i) pool.items.push_back(pool.make());
 }
 
-std::unique_ptr<DisplayObject> ObjectPool::take(std::type_index type, const Params& params,
-                                                bool renew) {
+std::unique_ptr<DisplayObject> ObjectPool::take(std::type_index type) {
     PoolInfo* pool = find(type);
     if (!pool)
         throw std::logic_error("Can't get an object from a pool that hasn't been registered!");
@@ -99,12 +98,7 @@ std::unique_ptr<DisplayObject> ObjectPool::take(std::type_index type, const Para
         if (!pool->isDynamic) return nullptr;
         pool->items.push_back(pool->make());
     }
-    // Counted in use before renew, so that a renew reaching the pool sees it so.
-    Item& item = pool->items[pool->active++];
-    IPoolable* object = item.object;
-    std::unique_ptr<DisplayObject> handed = std::move(item.owned);
-    if (renew) object->renew(params);
-    return handed;
+    return std::move(pool->items[pool->active++].owned);
 }
 
 void ObjectPool::returnObj(IPoolable* object) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reusable display objects: one pool per class for the whole run, keyed by an
-// object's most derived class.
+// object's most derived class. A pooled kind declares its parameter struct as
+// Params and starts a life in renew(const Params&).
 //
 // Ownership. The pool owns its free objects. getObj hands an object out as a
 // unique_ptr, which the caller adds to a display: while in use the object
@@ -22,9 +23,19 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/tools/pool/IPoolable.h"
-#include "game/tools/pool/Params.h"
 
 namespace game {
+
+// Starts a life from its own parameter struct.
+template <class T>
+concept Renewable = requires(T& object, const typename T::Params& params) {
+    object.renew(params);
+};
+
+// A poolable display object of a kind that can be renewed.
+template <class T>
+concept PooledKind = Renewable<T> && std::is_base_of_v<IPoolable, T> &&
+    std::is_base_of_v<engine::display::DisplayObject, T>;
 
 // The pool of one class.
 struct PoolInfo {
@@ -68,11 +79,8 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     // Makes the pool of T with `size` free objects; nothing when T has one.
-    template <class T>
+    template <PooledKind T>
     void registerPool(unsigned size = 1, bool isDynamic = true) {
-        static_assert(
-            std::is_base_of_v<engine::display::DisplayObject, T> && std::is_base_of_v<IPoolable, T>,
-            "pooled objects are poolable display objects");
         addPool(typeid(T), size, isDynamic, [] {
             auto object = std::make_unique<T>();
             T* raw = object.get();
@@ -82,9 +90,12 @@ public:
 
     // A free object of T, renewed with `params` when `renew`; null when the
     // pool is full and not dynamic.
-    template <class T>
-    std::unique_ptr<T> getObj(const Params& params = {}, bool renew = true) {
-        return std::unique_ptr<T>(static_cast<T*>(take(typeid(T), params, renew).release()));
+    template <PooledKind T>
+    std::unique_ptr<T> getObj(const typename T::Params& params = {}, bool renew = true) {
+        // Counted in use before renew, so that a renew reaching the pool sees it so.
+        std::unique_ptr<T> object(static_cast<T*>(take(typeid(T)).release()));
+        if (object && renew) object->renew(params);
+        return object;
     }
 
     // Ends the life of an object in use and takes it back from its parent.
@@ -109,8 +120,8 @@ private:
     explicit ObjectPool(Token) {}
 
     void addPool(std::type_index type, unsigned size, bool isDynamic, PoolInfo::Factory factory);
-    std::unique_ptr<engine::display::DisplayObject> take(std::type_index type, const Params& params,
-                                                         bool renew);
+    // A free object of the class, counted in use; null when the pool is full and not dynamic.
+    std::unique_ptr<engine::display::DisplayObject> take(std::type_index type);
     PoolInfo* find(std::type_index type);
 
     std::unordered_map<std::type_index, PoolInfo> pools_;

@@ -60,7 +60,7 @@ void SoundManager::playSound(const std::string& name, double level, double delay
                              bool playOneAtTime) {
     if (delay > 0) {
         Time::delay({nullptr, "SoundManager::playSound"},
-                    [name, level, playOneAtTime](const Time::Args&) {
+                    [name, level, playOneAtTime] {
                         playSound(name, level, 0, playOneAtTime);
                     },
                     delay);

@@ -23,14 +23,14 @@ std::list<Pending>& pendingDelays() {
 
 }  // namespace
 
-void Time::delay(Key key, Callback callback, double seconds, Args args) {
+void Time::delay(Key key, Callback callback, double seconds) {
     auto& delays = pendingDelays();
     auto entry = delays.insert(delays.end(), Pending{key, 0});
     auto ms = int64_t(std::llround(std::max(0.0, seconds) * 1000));
     entry->timer = engine::app::Timers::shared().setTimeout(
-        ms, [entry, callback = std::move(callback), args = std::move(args)] {
+        ms, [entry, callback = std::move(callback)] {
             pendingDelays().erase(entry);
-            callback(args);
+            callback();
         });
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // One-shot delays in seconds on the application's timers, apart from the
-// animation clock and any screen's frame event. A delayed call gets the extra
-// arguments it was registered with as one list (empty without any).
+// animation clock and any screen's frame event. A delayed call captures what
+// it needs.
 
-#include <any>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -20,10 +18,10 @@ public:
         std::string_view method;
         bool operator==(const Key&) const = default;
     };
-    using Args = std::vector<std::any>;
-    using Callback = std::function<void(const Args&)>;
+    using Callback = std::function<void()>;
 
-    static void delay(Key key, Callback callback, double seconds, Args args = {});
+    // Calls the callback once after `seconds` (negative counts as 0).
+    static void delay(Key key, Callback callback, double seconds);
     // Cancels the earliest pending delay registered under the key.
     static void clearDelay(Key key);
     static void clearAllDelays();

@@ -271,9 +271,7 @@ TEST_F(CarBodyTest, PaintAndStickersShowOnlyInsideTheOutlineFromACachedPicture) 
     EXPECT_EQ(screen(26, 5), 0x00ff00u) << "drawn afresh";
 }
 
-TEST_F(CarBodyTest, WithoutARootTheShortConstructorsThrow) {
-    EXPECT_THROW(CarBody{*setup.cars[0]}, std::logic_error);
-    EXPECT_THROW(WheelBody{setup.wheels[0]}, std::logic_error);
+TEST_F(CarBodyTest, ARecordWithoutACanvasThrows) {
     CarData bare;
     EXPECT_THROW((CarBody{bare, *assets, factory}), std::invalid_argument);
 }

@@ -2,8 +2,12 @@
 
 #include <set>
 
+#include "GlContext.h"
+#include "engine/assets/AssetManager.h"
+#include "game/physics/CarBody.h"
 #include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
+#include "game/view/ShelfCar.h"
 
 using engine::physics::Vec2;
 using engine::render::Point;
@@ -73,8 +77,8 @@ TEST(CarSetup, FourShelfCarsWithTheirDriversAndSharedWheelKinds) {
         EXPECT_EQ(car.canvas, (Rect{20, 2, 730, 382}));
         EXPECT_EQ(car.frontSpringHeight, 0);
         EXPECT_EQ(car.rearSpringHeight, 0);
-        EXPECT_EQ(car.body, nullptr);
-        EXPECT_EQ(car.shelfcar, nullptr);
+        EXPECT_EQ(car.body.get(), nullptr);
+        EXPECT_EQ(car.shelfcar.get(), nullptr);
         EXPECT_FALSE(car.items);
     }
 }
@@ -104,16 +108,21 @@ TEST(CarData, ANewRecordIsEmpty) {
                  car.line2_anchor1);
     EXPECT_FALSE(car.carbodyBack || car.carbodyTop);
     EXPECT_FALSE(car.items);
-    EXPECT_EQ(car.body, nullptr);
+    EXPECT_EQ(car.body.get(), nullptr);
 }
 
 TEST(CarData, ACloneSharesTheWheelKindsButNotTheAnchorsOrTheCarsPlace) {
+    // The body picture draws its paint canvas, so the test needs a GL context.
+    testsupport::GlContext gl(64, 64);
+    ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
+    engine::assets::AssetManager assets;
     CarSetup setup;
     CarData& car = *setup.cars[2];
-    int marker = 0;
-    car.body = reinterpret_cast<game::CarBody*>(&marker);
-    car.shelfcar = reinterpret_cast<game::ShelfCar*>(&marker);
-    car.items = std::vector<game::ItemData>{{"item_kaminas_chrome", nullptr}};
+    game::CarBody body(car, assets, nullptr);
+    game::ShelfCar place(assets, nullptr);
+    car.body = &body;
+    car.shelfcar = &place;
+    car.items = std::vector<game::ItemData>{{"item_kaminas_chrome", {}}};
     car.frontSpringHeight = 3;
     car.rearSpringHeight = 4;
 
@@ -129,8 +138,8 @@ TEST(CarData, ACloneSharesTheWheelKindsButNotTheAnchorsOrTheCarsPlace) {
     EXPECT_EQ(clone->canvas, car.canvas);
     EXPECT_EQ(clone->frontSpringHeight, 3);
     EXPECT_EQ(clone->rearSpringHeight, 4);
-    EXPECT_EQ(clone->body, nullptr);
-    EXPECT_EQ(clone->shelfcar, nullptr);
+    EXPECT_EQ(clone->body.get(), nullptr);
+    EXPECT_EQ(clone->shelfcar.get(), nullptr);
     EXPECT_FALSE(clone->items);
     EXPECT_EQ(clone->id, 0);
 

@@ -61,8 +61,9 @@ protected:
     }
 
     std::unique_ptr<Car> makeCar(int slot = PLAIN_WHEELS) {
-        return std::make_unique<Car>(catalogue->cars[slot]->clone(), assets, nullptr);
+        return std::make_unique<Car>(catalogue->cars[slot]->clone(), services());
     }
+    game::Services services() { return {assets, nullptr, catalogue.get()}; }
     void advanceClock(int64_t ms) { engine::app::Timers::shared().update(now += ms); }
 
     static testsupport::GlContext* gl;
@@ -121,6 +122,10 @@ TEST_F(CarTest, AssemblyHasOneGroupASensorStripAndSoftSpringsOnStraightGuides) {
     EXPECT_EQ(car->rearWheel->position(), (Vec2{-146, 147}));
     EXPECT_EQ(car->frontWheel->position(), (Vec2{152, 147}));
     EXPECT_FALSE(car->scaled());
+    for (const auto& body : car->compound->bodies()) EXPECT_EQ(body->owner<Car>(), car.get());
+    std::shared_ptr<Body> kept = car->frontWheel;
+    car.reset();
+    EXPECT_EQ(kept->owner<Car>(), nullptr);  // the car unlinks its parts as it goes
 }
 
 // Every sequence of scales ends where one call of the last scale would put the car: a scale of 1
@@ -187,12 +192,27 @@ TEST_F(CarTest, RenewSwapsWheelFactorsOnTheScaledCircles) {
     }
 }
 
+// A record outliving its lent body picture reads as one without: the car makes its own.
+TEST_F(CarTest, RecordWhoseBodyPictureWasDestroyedGetsAFreshOne) {
+    auto record = catalogue->cars[PLAIN_WHEELS]->clone();
+    {
+        Sprite shelf;
+        record->body = shelf.add<game::CarBody>(*record, assets, nullptr);
+        ASSERT_TRUE(record->body);
+    }
+    EXPECT_FALSE(record->body);
+    Car car(record, services());
+    ASSERT_NE(car.carBodySprite, nullptr);
+    EXPECT_EQ(car.carBodySprite->parent(), nullptr);
+    EXPECT_EQ(record->body.get(), nullptr);
+}
+
 TEST_F(CarTest, LentBodyPictureIsReusedAndPicturesStackSpringsBodyWheels) {
     auto record = catalogue->cars[PLAIN_WHEELS]->clone();
     Sprite shelf;
     record->body = shelf.add<game::CarBody>(*record, assets, nullptr);
-    Car car(record, assets, nullptr);
-    EXPECT_EQ(car.carBodySprite, record->body);
+    Car car(record, services());
+    EXPECT_EQ(car.carBodySprite, record->body.get());
     EXPECT_EQ(shelf.numChildren(), 0);
     EXPECT_EQ(*car.carbody->userData().get<DisplayObject*>("sprite"), car.carBodySprite);
 
@@ -409,6 +429,15 @@ TEST_F(CarTest, StartShakeBumpsTenTimesHardThenTenTimesSofter) {
         EXPECT_NEAR(bumps[i].second, hard ? 2000 : 1500, 1e-6) << i;
     }
     EXPECT_EQ(bumps.back().first, 2670);
+    EXPECT_EQ(Time::pending(), 0u);
+}
+
+TEST_F(CarTest, ShakeDueAfterTheCarIsGoneRunsOutWithoutIt) {
+    auto car = makeCar();
+    car->startVibro();
+    advanceClock(10);
+    car.reset();
+    advanceClock(3000);
     EXPECT_EQ(Time::pending(), 0u);
 }
 

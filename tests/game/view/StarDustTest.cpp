@@ -17,7 +17,6 @@ using engine::render::Rect;
 using engine::render::Texture;
 using game::Dust;
 using game::ObjectPool;
-using game::Params;
 using game::Star;
 
 namespace {
@@ -55,13 +54,13 @@ protected:
 
 TEST_F(Sparks, StarsGrowThenShrinkAwayAndGoBackToThePool) {
     struct Case {
-        Params params;
+        Star::Params params;
         float startScale;
         double goneLow, goneHigh;
     };
     const Case cases[] = {
-        {{{"scale", 1.6}, {"xspeed", 80.0}, {"yspeed", 0.0}, {"size", 1}}, 0.8f, 1.35, 1.5},
-        {{{"scale", 1}, {"xspeed", 140}, {"yspeed", 0}, {"size", 0.8}}, 0.5f, 0.95, 1.1},
+        {{.scale = 1.6, .speedX = 80.0, .speedY = 0.0}, 0.8f, 1.35, 1.5},
+        {{.scale = 1, .speedX = 140, .speedY = 0}, 0.5f, 0.95, 1.1},
     };
     for (const Case& c : cases) {
         Star* star = plane.addChild(ObjectPool::instance().getObj<Star>(c.params));
@@ -71,8 +70,7 @@ TEST_F(Sparks, StarsGrowThenShrinkAwayAndGoBackToThePool) {
         AnimationClock::shared().advanceTime(0.1);
         EXPECT_NEAR(star->image().scaleX(), c.startScale + 0.03, 1e-5);  // growing
         // The first step moves it by 1.3 x velocity x scale x dt.
-        EXPECT_NEAR(star->x(), 1.3 * c.params.number("xspeed") * c.params.number("scale") * 0.1,
-                    1e-3);
+        EXPECT_NEAR(star->x(), 1.3 * c.params.speedX * c.params.scale * 0.1, 1e-3);
         double gone = 0.1 + flyUntilGone(1.0 / 60);
         EXPECT_GT(gone, c.goneLow);
         EXPECT_LT(gone, c.goneHigh);
@@ -85,20 +83,20 @@ TEST_F(Sparks, StarsGrowThenShrinkAwayAndGoBackToThePool) {
 
 TEST_F(Sparks, StarPicturesComeFromTheColourOrTheAssets) {
     Texture gold(nullptr, Rect{0, 0, 40, 20});
-    Star* star = plane.addChild(ObjectPool::instance().getObj<Star>({{"color", gold}}));
+    Star* star = plane.addChild(ObjectPool::instance().getObj<Star>({.color = gold}));
     EXPECT_EQ(star->image().texture(), gold);
     EXPECT_FLOAT_EQ(star->image().pivotX(), 20);  // centred
     ObjectPool::instance().returnObj(star);
 
     engine::assets::AssetManager empty;  // no "starpart_05" in it
     Star::assets = &empty;
-    star = plane.addChild(ObjectPool::instance().getObj<Star>({{"scale", 1}}));
+    star = plane.addChild(ObjectPool::instance().getObj<Star>({.scale = 1}));
     EXPECT_FALSE(star->image().texture());
     EXPECT_LT(flyUntilGone(0.1), 2.2);
 }
 
 TEST_F(Sparks, DustCapsItsSizeAndItsStep) {
-    auto dust = ObjectPool::instance().getObj<Dust>({{"size", 3.0}, {"image", "dust5"}});
+    auto dust = ObjectPool::instance().getObj<Dust>({.size = 3.0});
     Dust* puff = plane.addChild(std::move(dust));
     EXPECT_FLOAT_EQ(puff->image().scaleX(), 0.45f);  // size 1.5
     AnimationClock::shared().advanceTime(0.5);       // counts as 0.16
@@ -111,7 +109,7 @@ TEST_F(Sparks, DustCapsItsSizeAndItsStep) {
 
 TEST_F(Sparks, DustEndsByAgeOnceAndFollowsItsDirection) {
     Dust* puff = plane.addChild(
-        ObjectPool::instance().getObj<Dust>({{"size", 1.0}, {"direction", Point{100, 0}}}));
+        ObjectPool::instance().getObj<Dust>({.size = 1.0, .direction = Point{100, 0}}));
     AnimationClock::shared().advanceTime(0.1);
     EXPECT_GT(puff->x(), (300 - 15) * 0.1 - 1e-3);  // 3 x direction on top of at most 15
     for (int i = 0; i < 18; ++i) AnimationClock::shared().advanceTime(0.1);  // age 1.9
@@ -128,8 +126,8 @@ TEST_F(Sparks, DustEndsByAgeOnceAndFollowsItsDirection) {
 
 TEST_F(Sparks, EndOfSceneEmptiesThePoolsAndPlanesMayGoWithPuffsInside) {
     auto level = std::make_unique<Sprite>();
-    Star* star = level->addChild(ObjectPool::instance().getObj<Star>({{"scale", 1}}));
-    level->addChild(ObjectPool::instance().getObj<Dust>({{"size", 1}}));
+    Star* star = level->addChild(ObjectPool::instance().getObj<Star>({.scale = 1}));
+    level->addChild(ObjectPool::instance().getObj<Dust>({.size = 1}));
     ObjectPool::instance().destroyAll<Star>();
     EXPECT_TRUE(star->destroyed());
     EXPECT_FALSE(AnimationClock::shared().contains(star));
@@ -137,5 +135,5 @@ TEST_F(Sparks, EndOfSceneEmptiesThePoolsAndPlanesMayGoWithPuffsInside) {
     level.reset();                       // the puff goes with its plane
     AnimationClock::shared().advanceTime(0.1);
     EXPECT_EQ(ObjectPool::instance().poolOf(typeid(Dust))->size(), 0u);
-    EXPECT_NE(ObjectPool::instance().getObj<Dust>({{"size", 1}}), nullptr);  // made anew
+    EXPECT_NE(ObjectPool::instance().getObj<Dust>({.size = 1}), nullptr);  // made anew
 }

@@ -1,6 +1,7 @@
 // The car shelf on the real application, headless with a manual clock: the root's road from
 // the start screen to the shelf, a pick that rides off to the root's car, taps the cover
-// swallows, the return of the decorated car and a second pick.
+// swallows, the return of the decorated car and a second pick. Also a shelf made by hand from
+// its own services.
 #include "tests/game/RunningGame.h"
 
 #include <chrono>
@@ -9,18 +10,22 @@
 #include <set>
 #include <thread>
 
+#include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
 #include "engine/app/Files.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/Services.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/tools/utils/SoundManager.h"
 #include "game/view/Black.h"
 #include "game/view/Conveyor.h"
 #include "game/view/ShelfCar.h"
@@ -105,7 +110,7 @@ TEST_F(CarShelfFlow, TheShelfShowsOnceBothThePlayFadeAndTheGarageGroupHaveHappen
         for (int slot = 0; slot < 4; ++slot) {
             ShelfCar* car = shelf()->cars()[size_t(slot)];
             EXPECT_EQ(car->cardata, cars[size_t(slot)]);
-            EXPECT_EQ(cars[size_t(slot)]->shelfcar, car);
+            EXPECT_EQ(cars[size_t(slot)]->shelfcar.get(), car);
             ASSERT_NE(car->body(), nullptr);
             EXPECT_EQ(car->body()->parent(), car->holder());
             EXPECT_TRUE(engine::anim::AnimationClock::shared().contains(car->body()->driver));
@@ -173,7 +178,7 @@ TEST_F(CarShelfFlow, APickRidesOffWithACheerWhileTheCoverSwallowsOtherTaps) {
     EXPECT_LT(picked.x(), startX - 600);
     EXPECT_GE(belt.stripes()->x(), 16);
     EXPECT_LE(belt.stripes()->x(), 36);
-    EXPECT_EQ(picked.cardata->body, picked.body());
+    EXPECT_EQ(picked.cardata->body.get(), picked.body());
     EXPECT_EQ(root().car(), nullptr) << "the root waits for the fade";
 
     ASSERT_TRUE(runUntil([] { return root().car() != nullptr; }));
@@ -181,7 +186,7 @@ TEST_F(CarShelfFlow, APickRidesOffWithACheerWhileTheCoverSwallowsOtherTaps) {
     EXPECT_EQ(shelf()->parent(), nullptr);
     game::Car& car = *root().car();
     EXPECT_EQ(car.data, picked.cardata);
-    EXPECT_EQ(car.carBodySprite, picked.cardata->body) << "the car shows the shelf's body";
+    EXPECT_EQ(car.carBodySprite, picked.cardata->body.get()) << "the car shows the shelf's body";
     EXPECT_EQ(Launcher::getCar(), &car);
     EXPECT_EQ(Launcher::getChar(), picked.body()->driver);
     runFor(0.5);
@@ -269,4 +274,25 @@ TEST_F(CarShelfFlow, APickDuringTheReturnStillRidesOutToTheGarage) {
     EXPECT_GT(belt.travelled(), 600);
     EXPECT_EQ(root().car(), &physicsCar);
     EXPECT_EQ(physicsCar.carBodySprite, car.body());
+}
+
+// Without a root: the shelf is built from the services it is given, and the catalogue records it
+// wrote its cars into forget them once the shelf is gone.
+TEST(CarShelf, BuildsFromItsOwnServicesAndItsRecordsForgetItOnceItIsGone) {
+    testsupport::GlContext gl(64, 64);
+    ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
+    engine::assets::AssetManager assets;
+    // The menu music is looked up in these assets, not in those of a game run before.
+    game::SoundManager::init(&assets);
+    game::CarSetup catalogue;
+    EXPECT_THROW(CarShelf(game::Services{assets}), std::logic_error) << "no catalogue";
+    {
+        CarShelf shelf(game::Services{assets, nullptr, &catalogue});
+        for (size_t slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(shelf.cars()[slot]->cardata, catalogue.cars[slot]);
+            EXPECT_EQ(catalogue.cars[slot]->shelfcar.get(), shelf.cars()[slot]);
+        }
+    }
+    for (const auto& record : catalogue.cars) EXPECT_FALSE(record->shelfcar);
+    game::SoundManager::init(nullptr);
 }

@@ -15,7 +15,6 @@
 
 using engine::display::Sprite;
 using game::ObjectPool;
-using game::Params;
 using game::Particle;
 using game::ParticleSystem;
 
@@ -27,10 +26,13 @@ struct Token : Sprite, game::IPoolable {
     int renews = 0;
     int destroys = 0;
     double given = 0;
+    struct Params {
+        double n = 0;
+    };
     bool destroyed() const override { return free; }
-    void renew(const Params& params) override {
+    void renew(const Params& params) {
         ++renews;
-        given = params.number("n");
+        given = params.n;
         free = false;
     }
     void destroy() override {
@@ -44,12 +46,14 @@ struct OtherToken : Token {};
 struct Spark : Particle {
     int updates = 0;
     double rotationAtRenew = -1;
-    void renew(const Params& p) override {
-        Particle::renew(p);
-        if (!destroyed()) return;
-        setDestroyed(false);
-        setPosition(float(emitterX), float(emitterY));
-        lifeTime = params.number("life", 10);
+    struct Params {
+        double life = 10;
+    };
+    Params params;
+    void renew(const Params& p) {
+        params = p;
+        if (!reviveAtEmitter()) return;
+        lifeTime = params.life;
         rotationAtRenew = emitterRotation;
         updates = 0;
     }
@@ -127,9 +131,9 @@ TEST_F(Pool, HandsOutFreeObjectsAndGrowsOnlyWhenDynamic) {
     pool().registerPool<OtherToken>(1, false);
     pool().registerPool<OtherToken>(5, true);  // a second registration changes nothing
 
-    auto first = pool().getObj<Token>({{"n", 7}});
+    auto first = pool().getObj<Token>({.n = 7});
     EXPECT_EQ(first->renews, 1);
-    EXPECT_EQ(first->given, 7);  // an int parameter reads as a number
+    EXPECT_EQ(first->given, 7);
     auto second = pool().getObj<Token>({}, false);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second.get(), first.get());
@@ -213,7 +217,7 @@ TEST_F(Pool, ObjectsDestroyedOrKeptOutsideADisplayLeaveThePool) {
 }
 
 TEST_F(Pool, ParticlesThatReturnThemselvesDuringDestroyAllStayCounted) {
-    ParticleSystem system(std::in_place_type<Spark>, 0.05);
+    ParticleSystem<Spark> system(0.05);
     system.start();
     for (int i = 0; i < 3; ++i) system.advanceTime(0.05);
     ASSERT_EQ(system.numChildren(), 3);
@@ -225,12 +229,12 @@ TEST_F(Pool, ParticlesThatReturnThemselvesDuringDestroyAllStayCounted) {
 }
 
 TEST_F(Pool, EmitterPutsOutOneParticleEveryFullInterval) {
-    ParticleSystem system(std::in_place_type<Spark>, 0.08);
+    ParticleSystem<Spark> system(0.08);
     EXPECT_EQ(info<Spark>().size(), 100u);
     system.emitterX = 12;
     system.emitterY = -4;
     system.emitterRotation = 0.5;
-    system.setParams({{"life", 10.0}});
+    system.setParams({.life = 10.0});
     system.start();
     engine::anim::AnimationClock::shared().add(&system);
 
@@ -254,12 +258,12 @@ TEST_F(Pool, EmitterPutsOutOneParticleEveryFullInterval) {
 }
 
 TEST_F(Pool, StoppedEmitterLetsItsParticlesRunOut) {
-    ParticleSystem system(std::in_place_type<Spark>, 0.05);
+    ParticleSystem<Spark> system(0.05);
     auto* stranger = system.add<Ember>();  // a child of another class
     system.start();
-    system.setParams({{"life", 0.12}});
+    system.setParams({.life = 0.12});
     system.advanceTime(0.05);
-    system.setParams({{"life", 0.07}});  // the second one is born later, dies with the first
+    system.setParams({.life = 0.07});  // the second one is born later, dies with the first
     system.advanceTime(0.05);
     system.stop();
     ASSERT_EQ(system.numChildren(), 3);
@@ -279,7 +283,7 @@ TEST_F(Pool, StoppedEmitterLetsItsParticlesRunOut) {
 }
 
 TEST_F(Pool, AnEmitterDestroyedWithParticlesLeavesThePoolConsistent) {
-    auto system = std::make_unique<ParticleSystem>(std::in_place_type<Spark>, 0.05);
+    auto system = std::make_unique<ParticleSystem<Spark>>(0.05);
     system->start();
     engine::anim::AnimationClock::shared().add(system.get());
     for (int i = 0; i < 4; ++i) engine::anim::AnimationClock::shared().advanceTime(0.05);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Timers.h"
 #include "game/tools/utils/Time.h"
 
@@ -18,22 +21,20 @@ struct Clock {
 
 }  // namespace
 
-TEST(Time, DelaysCallOnceWithTheirExtraArgumentsAsOneList) {
+TEST(Time, DelaysCallOnceWithWhatTheyCaptured) {
     Clock clock;
-    std::vector<Time::Args> calls;
-    auto record = [&](const Time::Args& args) { calls.push_back(args); };
+    std::vector<std::string> calls;
     int tag = 0;
-    Time::delay({&tag, "a"}, record, 1.0, {true});
-    Time::delay({&tag, "b"}, record, 0.5);
+    std::string word = "late";
+    Time::delay({&tag, "a"}, [&calls, word] { calls.push_back(word); }, 1.0);
+    word = "changed";  // the callback holds its own copy
+    Time::delay({&tag, "b"}, [&calls] { calls.push_back("early"); }, 0.5);
     clock.advance(499);
     EXPECT_TRUE(calls.empty());
     clock.advance(1);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(calls[0].empty());  // no extra arguments: called with nothing
+    EXPECT_EQ(calls, (std::vector<std::string>{"early"}));
     clock.advance(500);
-    ASSERT_EQ(calls.size(), 2u);
-    ASSERT_EQ(calls[1].size(), 1u);
-    EXPECT_TRUE(std::any_cast<bool>(calls[1][0]));
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
     clock.advance(5000);
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(Time::pending(), 0u);
@@ -44,9 +45,9 @@ TEST(Time, ClearDelayCancelsTheEarliestOfItsKey) {
     std::vector<int> fired;
     int owner = 0;
     Time::Key key{&owner, "emotion"};
-    Time::delay(key, [&](const Time::Args&) { fired.push_back(1); }, 0.1);
-    Time::delay(key, [&](const Time::Args&) { fired.push_back(2); }, 0.2);
-    Time::delay({&owner, "other"}, [&](const Time::Args&) { fired.push_back(3); }, 0.1);
+    Time::delay(key, [&] { fired.push_back(1); }, 0.1);
+    Time::delay(key, [&] { fired.push_back(2); }, 0.2);
+    Time::delay({&owner, "other"}, [&] { fired.push_back(3); }, 0.1);
     Time::clearDelay(key);  // the first of the two
     clock.advance(300);
     EXPECT_EQ(fired, (std::vector<int>{3, 2}));

@@ -1,8 +1,11 @@
-#include "game/tools/pool/ParticleSystem.h"
+#include "game/tools/pool/ParticleEmitter.h"
 
 namespace game {
 
-void ParticleSystem::advanceTime(double time) {
+ParticleEmitter::ParticleEmitter(std::type_index kind, double seconds)
+    : interval(seconds), countdown_(seconds), kind_(kind) {}
+
+void ParticleEmitter::advanceTime(double time) {
     updateParticles(time);
     if (!started) return;
     countdown_ -= time;
@@ -11,7 +14,7 @@ void ParticleSystem::advanceTime(double time) {
     countdown_ = interval;
 }
 
-void ParticleSystem::updateParticles(double time) {
+void ParticleEmitter::updateParticles(double time) {
     // The particles of the step are fixed first: one that ends leaves the
     // children without making the next one miss its update.
     stepping_.clear();
@@ -24,12 +27,12 @@ void ParticleSystem::updateParticles(double time) {
         if (!alive.expired() && particle->parent() == this) particle->update(time);
 }
 
-void ParticleSystem::emit() {
-    std::unique_ptr<Particle> particle = take_();
+void ParticleEmitter::emit() {
+    std::unique_ptr<Particle> particle = takeFree();
     if (!particle) return;
     particle->emitterX = emitterX;
     particle->emitterY = emitterY;
-    particle->renew(params_);
+    renewParticle(*particle);
     // Kinds read the angle only while they move.
     particle->emitterRotation = emitterRotation;
     addChild(std::move(particle));

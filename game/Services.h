@@ -1,0 +1,24 @@
+#pragma once
+// What code below the root needs from it: the asset manager, the skeletal factory and the car
+// catalogue. The root fills one at start and hands it down; tests make their own.
+
+namespace engine::assets {
+class AssetManager;
+}
+namespace engine::skeleton {
+class SkeletonFactory;
+}
+
+namespace game {
+
+class CarSetup;
+
+struct Services {
+    const engine::assets::AssetManager& assets;
+    // Builds the drivers and the logo; without one drivers are empty and the logo shows nothing.
+    const engine::skeleton::SkeletonFactory* factory = nullptr;
+    // The cars and wheel kinds; only the car shelf needs it.
+    CarSetup* catalogue = nullptr;
+};
+
+}  // namespace game
