@@ -6,11 +6,11 @@
 namespace engine::anim {
 namespace {
 
-constexpr std::array<std::string_view, 12> NAMES = {
-    "x",     "y",        "pivotX", "pivotY", "scaleX", "scaleY",
-    "scale", "rotation", "alpha",  "width",  "height", "speed",
+constexpr std::array<std::string_view, 15> NAMES = {
+    "x",     "y",     "pivotX", "pivotY", "scaleX",    "scaleY", "scale",    "rotation",
+    "alpha", "width", "height", "speed",  "zoomLevel", "yofs",   "ofsX_add",
 };
-static_assert(NAMES.size() == std::size_t(Prop::speed) + 1, "one name per property");
+static_assert(NAMES.size() == std::size_t(Prop::ofsX_add) + 1, "one name per property");
 
 }  // namespace
 

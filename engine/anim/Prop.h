@@ -22,6 +22,9 @@ enum class Prop {
     width,
     height,
     speed,
+    zoomLevel,
+    yofs,
+    ofsX_add,
 };
 
 // The name of the property on the by-name path ("x", "scaleX", "speed"...).

@@ -7,6 +7,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 namespace {
 constexpr float LEAD_SHARE = 0.1f, LEAD_DIVISOR = 7, LEAD_MAX = 700;
 constexpr float PULL_BACK_SHARE = 0.06f, PUSH_IN_SHARE = 0.003f;
@@ -15,9 +17,9 @@ constexpr double X_OFFSET_SECONDS = 2;
 }  // namespace
 
 Camera::Camera(engine::render::Rect screen) : screenW_(screen.width), screenH_(screen.height) {
-    exposeFloat("ofsX_add", &ofsX_add);
-    exposeFloat("zoomLevel", &zoomLevel);
-    exposeFloat("yofs", &yofs);
+    exposeFloat(Prop::ofsX_add, &ofsX_add);
+    exposeFloat(Prop::zoomLevel, &zoomLevel);
+    exposeFloat(Prop::yofs, &yofs);
 }
 
 void Camera::updateCarPosition(engine::render::Point position, float carSpeed) {
@@ -37,7 +39,7 @@ void Camera::setScale(float c) {
 void Camera::setXofset(float offset) {
     engine::anim::TweenManager::shared().to(
         *this, X_OFFSET_SECONDS,
-        {.to = {{"ofsX_add", offset}}, .ease = engine::anim::Ease::QuadInOut});
+        {.to = {{Prop::ofsX_add, offset}}, .ease = engine::anim::Ease::QuadInOut});
 }
 
 void Camera::zoomAni(float zoom, double seconds, float yfs, bool animation) {
@@ -49,9 +51,9 @@ void Camera::zoomAni(float zoom, double seconds, float yfs, bool animation) {
         frame(ofsX, yofs);
         return;
     }
-    tweens.to(*this, seconds, {.to = {{"zoomLevel", zoom}, {"yofs", yfs}}, .onUpdate = [this] {
-                                   frame(ofsX, yofs);
-                               }});
+    tweens.to(*this, seconds,
+              {.to = {{Prop::zoomLevel, zoom}, {Prop::yofs, yfs}},
+               .onUpdate = [this] { frame(ofsX, yofs); }});
 }
 
 void Camera::frame(float xOffset, float yOffset) {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 namespace {
 constexpr float SLOT_SCALE = 0.85f, GIFT_START_SCALE = 0.2f;
 constexpr double GIFT_GROW_SECONDS = 0.3;
@@ -28,7 +30,7 @@ void GiftHolder::fill() {
     gift_ = centred(*this, assets_.getTexture("giftH"));
     gift_->setScale(GIFT_START_SCALE);
     engine::anim::TweenManager::shared().to(
-        *gift_, GIFT_GROW_SECONDS, {.to = {{"scale", 1}}, .ease = engine::anim::Ease::BackOut});
+        *gift_, GIFT_GROW_SECONDS, {.to = {{Prop::scale, 1}}, .ease = engine::anim::Ease::BackOut});
 }
 
 void GiftHolder::empty() {

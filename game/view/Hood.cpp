@@ -15,6 +15,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 using engine::anim::TweenManager;
 using engine::display::Event;
 
@@ -39,7 +41,7 @@ Hood::Hood(const engine::assets::AssetManager& assets, engine::render::Rect scre
     gas_ = add<Pedal>(assets);
     speedometer_ = add<Speedometer>(assets);
     cover_.reset(std::make_unique<engine::display::Image>(assets.getTexture("black_100")));
-    final_.reset(std::make_unique<Final>());
+    final_.reset(std::make_unique<Final>(assets));
     wireButtons();
     draw();
 }
@@ -89,9 +91,9 @@ void Hood::showFinal() {
     final_->nextLevelFunction = nextLevelFunction;
     final_->sceneId = sceneId;
     cover_.addTo(*this)->setAlpha(0);
-    tweens.to(*cover_.get(), COVER_SECONDS, {.to = {{"alpha", COVER_ALPHA}}});
-    tweens.to(*giftHood, SLIDE_SECONDS, {.to = {{"y", GIFTS_AWAY_Y}}});
-    tweens.to(*exit_, SLIDE_SECONDS, {.to = {{"y", EXIT_AWAY_Y}}});
+    tweens.to(*cover_.get(), COVER_SECONDS, {.to = {{Prop::alpha, COVER_ALPHA}}});
+    tweens.to(*giftHood, SLIDE_SECONDS, {.to = {{Prop::y, GIFTS_AWAY_Y}}});
+    tweens.to(*exit_, SLIDE_SECONDS, {.to = {{Prop::y, EXIT_AWAY_Y}}});
     final_.addTo(*this)->show(giftHood->count);
 }
 

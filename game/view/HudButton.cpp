@@ -6,6 +6,8 @@
 
 namespace game {
 
+using engine::anim::Prop;
+
 namespace {
 constexpr float LEG_Y = 50, SUNK_SCALE = 0.9f, SUNK_Y = 16;
 constexpr double SINK_SECONDS = 0.2;
@@ -20,12 +22,12 @@ HudButton::HudButton(const engine::assets::AssetManager& assets, const std::stri
 
 void HudButton::sink() {
     engine::anim::TweenManager::shared().to(*button_, SINK_SECONDS,
-                                            {.to = {{"scale", SUNK_SCALE}, {"y", SUNK_Y}}});
+                                            {.to = {{Prop::scale, SUNK_SCALE}, {Prop::y, SUNK_Y}}});
 }
 
 void HudButton::comeBack(double seconds, engine::anim::Ease ease) {
     engine::anim::TweenManager::shared().to(*button_, seconds,
-                                            {.to = {{"scale", 1}, {"y", 0}}, .ease = ease});
+                                            {.to = {{Prop::scale, 1}, {Prop::y, 0}}, .ease = ease});
 }
 
 }  // namespace game

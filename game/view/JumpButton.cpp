@@ -31,7 +31,7 @@ void JumpButton::touchReleaseOutside() { springBack(); }
 void JumpButton::springBack() {
     comeBack(SPRING_SECONDS, engine::anim::Ease::ElasticOut);
     Time::delay(
-        {this, "unlock"}, [this](const Time::Args&) { setTouchable(true); }, UNLOCK_SECONDS);
+        {this, "unlock"}, [this] { setTouchable(true); }, UNLOCK_SECONDS);
 }
 
 void JumpButton::unlock() {
