@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/app/Browser.h"
@@ -166,6 +167,55 @@ TEST_F(MainTest, TheStoreRoadStartsTheDisplayListAgainWhenNothingOpens) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drainUntil([&] { return !c.startedAgain || app->gpu().isStarted(); });
         EXPECT_EQ(app->gpu().isStarted(), c.startedAgain);
+    }
+    engine::app::Browser::setOpener("xdg-open");
+}
+
+// A browser tab opened behind the window brings no focus change: a touch anywhere brings the
+// stopped display list back, and the touch itself reaches nothing of the game. Every way back
+// drops the hold, so later touches of a stopped display list change nothing.
+TEST_F(MainTest, AfterTheStorePageOpensATouchOrAReturnStartsTheDisplayListAgain) {
+    struct Case {
+        const char* what;
+        const char* opener;
+        std::function<void(Main&)> wayBack;
+    };
+    auto touch = [this](float x, float y) {
+        app->overlay().routePointer(1, engine::app::PointerPhase::Began, x, y, app->gpu());
+        app->overlay().routePointer(1, engine::app::PointerPhase::Ended, x, y, app->gpu());
+    };
+    const Case cases[] = {
+        {"a touch", "true", [&](Main&) { touch(900, 600); }},
+        {"background and back", "true",
+         [](Main& main) {
+             main.onActivate(false);
+             main.onActivate(true);
+         }},
+        {"the browser refuses", "false", [](Main&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        settings("ios", "https://example.org/store");
+        Main* main = started();
+        engine::app::Browser::setOpener(c.opener);
+        auto& gpu = app->gpu();
+        int gameTouches = 0;
+        gpu.stage().addEventListener(engine::display::Event::TOUCH,
+                                     [&](engine::display::Event&) { ++gameTouches; });
+        gpu.stop();
+        game::Final::openStorePage();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        engine::app::MainQueue::shared().drain();  // the opener's report
+
+        c.wayBack(*main);
+        EXPECT_TRUE(gpu.isStarted());
+        EXPECT_EQ(gameTouches, 0);
+
+        gpu.stop();
+        touch(900, 600);
+        EXPECT_FALSE(gpu.isStarted());
     }
     engine::app::Browser::setOpener("xdg-open");
 }
