@@ -1,0 +1,37 @@
+#pragma once
+// The game's asset groups loaded from an application folder (the baked one unless told)
+// through the game's own organizer, with the audio device sounds decode on.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Files.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "game/utils/AssetsOrganizer.h"
+#include "tests/support/Drain.h"
+
+struct BakedGroups {
+    explicit BakedGroups(const std::filesystem::path& appDir = APP_DIR) {
+        engine::app::Files::setAppDir(appDir);
+        organizer.setup(&assets);
+    }
+    ~BakedGroups() { engine::app::Files::setAppDir({}); }
+
+    // Loads one group; false when its completion never came. `inCompletion` runs inside it.
+    bool load(const std::string& group, const std::function<void()>& inCompletion = {}) {
+        int completions = 0;
+        organizer.load(group, [&] {
+            ++completions;
+            if (inCompletion) inCompletion();
+        });
+        return testsupport::drainUntil([&] { return completions > 0; });
+    }
+    engine::skeleton::SkeletonFactory& factory() const { return *organizer.factory(); }
+
+    std::unique_ptr<engine::audio::AudioDevice> device = engine::audio::AudioDevice::open();
+    engine::assets::AssetManager assets;
+    game::AssetsOrganizer organizer;
+};
