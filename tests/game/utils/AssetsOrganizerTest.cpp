@@ -22,7 +22,7 @@ TEST(AssetsOrganizer, AnUnknownGroupQueuesNothingAndNeverCallsBack) {
     int calls = 0;
     for (const char* name : {"", "startgarage", "level_1"}) {
         baked.organizer.load(name, [&] { ++calls; });
-        EXPECT_FALSE(baked.assets.isLoading()) << name;
+        EXPECT_FALSE(baked.assets->isLoading()) << name;
     }
     testsupport::drainUntil([&] { return calls > 0; }, 0.3);
     EXPECT_EQ(calls, 0);
@@ -38,16 +38,16 @@ TEST(AssetsOrganizer, FirstGroupCompletesDecodedAndTheGarageGroupBringsTableAndS
     EXPECT_TRUE(builtInCompletion) << "the completion came before the skeletal data was decoded";
 
     ASSERT_TRUE(baked.load(AssetsOrganizer::GARAGE));
-    const auto* table = baked.assets.getObject("data");
+    const auto* table = baked.assets->getObject("data");
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->is_object());
     EXPECT_TRUE(table->contains("irankiai1"));
-    const auto* stamp = baked.assets.getByteArray("logo");
+    const auto* stamp = baked.assets->getByteArray("logo");
     ASSERT_NE(stamp, nullptr);
     const uint8_t png[] = {0x89, 'P', 'N', 'G'};
     ASSERT_GE(stamp->size(), sizeof png);
     EXPECT_TRUE(std::equal(std::begin(png), std::end(png), stamp->begin())) << "raw file bytes";
-    EXPECT_FALSE(baked.assets.getTexture("logo")) << "bytes, not a texture";
+    EXPECT_FALSE(baked.assets->getTexture("logo")) << "bytes, not a texture";
 }
 
 namespace {

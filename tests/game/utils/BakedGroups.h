@@ -16,7 +16,7 @@
 struct BakedGroups {
     explicit BakedGroups(const std::filesystem::path& appDir = APP_DIR) {
         engine::app::Files::setAppDir(appDir);
-        organizer.setup(&assets);
+        organizer.setup(assets.get());
     }
     ~BakedGroups() { engine::app::Files::setAppDir({}); }
 
@@ -32,6 +32,8 @@ struct BakedGroups {
     engine::skeleton::SkeletonFactory& factory() const { return *organizer.factory(); }
 
     std::unique_ptr<engine::audio::AudioDevice> device = engine::audio::AudioDevice::open();
-    engine::assets::AssetManager assets;
+    // The loaded assets; a test may hand them on (to a root) once its groups are in.
+    std::unique_ptr<engine::assets::AssetManager> assets =
+        std::make_unique<engine::assets::AssetManager>();
     game::AssetsOrganizer organizer;
 };
