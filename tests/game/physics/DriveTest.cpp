@@ -102,12 +102,15 @@ testsupport::GlContext* DriveTest::gl = nullptr;
 double read(const DriveCase& c, const Car& car) {
     const auto& wheel = *car.frontWheel;
     switch (c.reading) {
-        case Reading::BodyVx: return car.carbody->velocity().x;
+        case Reading::BodyVx:
+            return car.carbody->velocity().x;
         case Reading::FrontGrip:
             return (c.spin - wheel.angularVelocity()) * wheel.inertia() /
                    (c.spin * wheel.mass() * c.dt * 60);
-        case Reading::EngineSpeed: return car.engineSpeed();
-        case Reading::Impulse: return car.impuls();
+        case Reading::EngineSpeed:
+            return car.engineSpeed();
+        case Reading::Impulse:
+            return car.impuls();
     }
     return 0;
 }

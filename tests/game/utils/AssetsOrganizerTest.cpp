@@ -59,13 +59,15 @@ protected:
         RunningGame::TearDown();
         fs::remove_all(copy);
     }
-    // Copies the baked folder, lets `spoil` change the skeletal data in it and points the
-    // application at it; the groups load only after the preloader, so before the first frame
-    // is in time.
+    // Copies the baked folder's assets and settings, lets `spoil` change the skeletal data in it
+    // and points the application at it; the groups load only after the preloader, so before the
+    // first frame is in time.
     void useSpoiltCopy(const std::function<void(const fs::path&)>& spoil) {
         copy = fs::temp_directory_path() / ("spoilt-app-" + std::to_string(::getpid()));
         fs::remove_all(copy);
-        fs::copy(APP_DIR, copy, fs::copy_options::recursive | fs::copy_options::skip_symlinks);
+        fs::create_directories(copy);
+        for (const char* part : {"assets", "setup.xml", "test"})
+            fs::copy(fs::path(APP_DIR) / part, copy / part, fs::copy_options::recursive);
         spoil(copy / "assets/textures/ani/dragon_exp.png_byte");
         engine::app::Files::setAppDir(copy);
     }

@@ -88,10 +88,10 @@ const std::vector<Asked>& codeNames() {
 
 // Asked for by code whose assets are not made yet. When one is, its row moves to codeNames().
 const std::vector<Asked> NOT_MADE_YET = {
-    {Kind::Bytes, "palete_bitmap", START},  // the painting table's palette
-    {Kind::Texture, "dust1", GARAGE},       // the level's dust puff
-    {Kind::Texture, "starpart_05", GARAGE}, // the level's star spark
-    {Kind::Object, "level_1", RIDING},      // the first level file
+    {Kind::Bytes, "palete_bitmap", START},   // the painting table's palette
+    {Kind::Texture, "dust1", GARAGE},        // the level's dust puff
+    {Kind::Texture, "starpart_05", GARAGE},  // the level's star spark
+    {Kind::Object, "level_1", RIDING},       // the first level file
 };
 
 // The pictures the car catalogue names: bodies, masks, tops, backs and wheels.
@@ -104,17 +104,23 @@ std::vector<Asked> catalogueNames() {
         for (const auto& name : {car->carbodyTop, car->carbodyBack})
             if (name) rows.push_back({Kind::Texture, *name, GARAGE});
     }
-    for (const auto& wheel : catalogue.wheels) rows.push_back({Kind::Texture, wheel->image, GARAGE});
+    for (const auto& wheel : catalogue.wheels)
+        rows.push_back({Kind::Texture, wheel->image, GARAGE});
     return rows;
 }
 
 bool resolves(const BakedGroups& baked, const Asked& a) {
     switch (a.kind) {
-        case Kind::Texture: return bool(baked.assets->getTexture(a.name));
-        case Kind::Sound: return baked.assets->getSound(a.name) != nullptr;
-        case Kind::Armature: return baked.factory().hasArmature(a.name);
-        case Kind::Object: return baked.assets->getObject(a.name) != nullptr;
-        case Kind::Bytes: return baked.assets->getByteArray(a.name) != nullptr;
+        case Kind::Texture:
+            return bool(baked.assets->getTexture(a.name));
+        case Kind::Sound:
+            return baked.assets->getSound(a.name) != nullptr;
+        case Kind::Armature:
+            return baked.factory().hasArmature(a.name);
+        case Kind::Object:
+            return baked.assets->getObject(a.name) != nullptr;
+        case Kind::Bytes:
+            return baked.assets->getByteArray(a.name) != nullptr;
     }
     return false;
 }
@@ -163,9 +169,11 @@ TEST(BakedNames, NoNameIsMadeTwiceWithinAKind) {
     auto count = [&](Kind kind, const std::string& name) {
         ++counts[std::string(KIND_NAMES[int(kind)]) + " " + name];
     };
-    const std::map<std::string, Kind> byEnding = {
-        {".wav", Kind::Sound}, {".ogg", Kind::Sound}, {".mp3", Kind::Sound},
-        {".json", Kind::Object}, {".png_byte", Kind::Bytes}};
+    const std::map<std::string, Kind> byEnding = {{".wav", Kind::Sound},
+                                                  {".ogg", Kind::Sound},
+                                                  {".mp3", Kind::Sound},
+                                                  {".json", Kind::Object},
+                                                  {".png_byte", Kind::Bytes}};
     for (const fs::path& file : queuedFiles()) {
         auto kind = byEnding.find(file.extension().string());
         if (kind != byEnding.end())
