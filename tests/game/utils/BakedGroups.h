@@ -1,8 +1,7 @@
 #pragma once
-// The game's asset groups loaded from an application folder (the baked one unless told)
-// through the game's own organizer, with the audio device sounds decode on.
+// The game's asset groups loaded from the baked application folder through the game's own
+// organizer, with the audio device sounds decode on.
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +13,8 @@
 #include "tests/support/Drain.h"
 
 struct BakedGroups {
-    explicit BakedGroups(const std::filesystem::path& appDir = APP_DIR) {
-        engine::app::Files::setAppDir(appDir);
+    BakedGroups() {
+        engine::app::Files::setAppDir(APP_DIR);
         organizer.setup(assets.get());
     }
     ~BakedGroups() { engine::app::Files::setAppDir({}); }

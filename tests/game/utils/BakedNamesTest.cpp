@@ -3,14 +3,12 @@
 // (an emotion's sound under a driver's letter) are checked by the voice-table test.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/app/Files.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/skeleton/SkeletonPack.h"
