@@ -2,7 +2,9 @@
 
 #include "engine/app/Files.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "engine/overlay/PointerEvent.h"
 #include "game/Application.h"
 #include "game/Constants.h"
 #include "game/DisplayUtils.h"
@@ -127,7 +129,7 @@ void Main::deactivate() {
             restoreListening_ = true;
             root_->assets->addTexturesRestoredListener([this] {
                 if (root_) root_->activate(true);
-                app_.gpu().start();
+                resumeDisplayList();
             });
         }
     } else {
@@ -139,9 +141,28 @@ void Main::activate() {
     TazuAnalytics::startSession();
     log("resume");
     if (root_) root_->activate(true);
-    app_.gpu().start();
+    resumeDisplayList();
     SoundManager::setMute(false);
     if (root_) root_->isInGarageDrawings(false);
+}
+
+void Main::holdUntilReturn() {
+    if (app_.gpu().isStarted()) return;  // nothing stands still: nothing to hold
+    if (!wakeArea_) {
+        wakeArea_.reset(std::make_unique<engine::display::Quad>(1, 1, 0x000000));
+        wakeArea_->setAlpha(0);
+        wakeArea_->addEventListener(engine::overlay::PointerEvent::PRESS,
+                                    [this](engine::display::Event&) { resumeDisplayList(); });
+    }
+    auto& overlay = app_.overlay();
+    wakeArea_->setWidth(float(overlay.fullScreenWidth()));
+    wakeArea_->setHeight(float(overlay.fullScreenHeight()));
+    wakeArea_.addTo(overlay.stage());
+}
+
+void Main::resumeDisplayList() {
+    wakeArea_.remove();
+    app_.gpu().start();
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@
 namespace engine::assets {
 class AssetManager;
 }
+namespace engine::display {
+class Quad;
+}
 
 namespace game {
 
@@ -49,6 +52,12 @@ public:
     void init();
     // Going to the background (false) and coming back (true).
     void onActivate(bool active);
+    // The store page goes to the system browser while the GPU display list stands stopped: it
+    // starts again when the application comes back to the foreground or, should no focus change
+    // come (a browser tab opened behind the window), at the next touch anywhere on the screen.
+    void holdUntilReturn();
+    // Starts the GPU display list and drops a pending hold.
+    void resumeDisplayList();
 
 private:
     void tryGate();
@@ -57,6 +66,8 @@ private:
 
     Application& app_;
     engine::display::Keeper<PreloaderMc> preloader_;
+    // Invisible and over the whole overlay while a hold is pending: a touch there resumes.
+    engine::display::Keeper<engine::display::Quad> wakeArea_;
     bool settingsDone_ = false, onStage_ = false, preloaderDone_ = false, started_ = false;
     bool settingsRead_ = false;
     bool restoreListening_ = false;

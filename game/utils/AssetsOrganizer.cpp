@@ -45,19 +45,19 @@ void AssetsOrganizer::setup(engine::assets::AssetManager* assets) {
     factory_ = std::make_unique<engine::skeleton::SkeletonFactory>();
 }
 
-void AssetsOrganizer::queue(const std::string& group) {
+const std::vector<const char*>& AssetsOrganizer::files(const std::string& group) {
+    static const std::vector<const char*> none;
     for (const GroupFiles& g : kGroups)
-        if (group == g.group)
-            for (const char* file : g.files) assets_->enqueue(engine::app::Files::appDir() / file);
+        if (group == g.group) return g.files;
+    return none;
 }
 
 void AssetsOrganizer::load(const std::string& group, std::function<void()> onComplete) {
-    bool known = false;
-    for (const GroupFiles& g : kGroups) known = known || group == g.group;
-    if (!known || !assets_) return;
+    const auto& queued = files(group);
+    if (queued.empty() || !assets_) return;
     onComplete_ = std::move(onComplete);
     if (group == START_ASSETS) skeletonData_ = "dragon_exp";
-    queue(group);
+    for (const char* file : queued) assets_->enqueue(engine::app::Files::appDir() / file);
     assets_->loadQueue({}, [this] { queueComplete(); });
 }
 

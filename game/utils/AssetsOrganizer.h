@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::assets {
 class AssetManager;
@@ -36,8 +37,11 @@ public:
 
     engine::skeleton::SkeletonFactory* factory() const { return factory_.get(); }
 
+    // The files and folders a group queues, in order, relative to the application folder;
+    // empty for an unknown name.
+    static const std::vector<const char*>& files(const std::string& group);
+
 private:
-    void queue(const std::string& group);
     void queueComplete();
 
     engine::assets::AssetManager* assets_ = nullptr;

@@ -4,8 +4,8 @@
 #include "engine/app/Browser.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "game/Application.h"
 #include "game/Launcher.h"
+#include "game/Main.h"
 #include "game/log.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
@@ -55,12 +55,13 @@ void Final::show(int giftCount) {
 void Final::openStorePage() {
     std::string address = storeAddress();
     auto restart = [] {
-        if (auto* app = Application::current()) app->gpu().start();
+        if (Main::instance) Main::instance->resumeDisplayList();
     };
     if (address.empty()) {
         restart();
         return;
     }
+    if (Main::instance) Main::instance->holdUntilReturn();
     engine::app::Browser::open(address, [restart](bool opened) {
         if (!opened) {
             log("store page could not be opened");

@@ -34,7 +34,8 @@ public:
     // The store road after a passed parental gate: opens the store page in the
     // system browser. The GPU display list, stopped while the gate showed,
     // starts again at once when there is no address or the browser cannot take
-    // it; otherwise it starts when the application comes back to the foreground.
+    // it; otherwise it starts when the application comes back to the foreground,
+    // or at a touch when the browser opened without taking the focus.
     static void openStorePage();
 
     SimpleButton* replayButton() const { return replay_; }

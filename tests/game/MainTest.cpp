@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/app/Browser.h"
@@ -166,6 +167,65 @@ TEST_F(MainTest, TheStoreRoadStartsTheDisplayListAgainWhenNothingOpens) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drainUntil([&] { return !c.startedAgain || app->gpu().isStarted(); });
         EXPECT_EQ(app->gpu().isStarted(), c.startedAgain);
+    }
+    engine::app::Browser::setOpener("xdg-open");
+}
+
+// A browser tab opened behind the window brings no focus change: a touch anywhere brings the
+// stopped display list back, and the touch itself reaches nothing of the game. Every way back
+// drops the hold, so later touches of a stopped display list change nothing. The browser is
+// asked once, for the store address.
+TEST_F(MainTest, AfterTheStorePageOpensATouchOrAReturnStartsTheDisplayListAgain) {
+    struct Case {
+        const char* what;
+        bool opens;
+        std::function<void(Main&)> wayBack;
+    };
+    auto touch = [this](float x, float y) {
+        app->overlay().routePointer(1, engine::app::PointerPhase::Began, x, y, app->gpu());
+        app->overlay().routePointer(1, engine::app::PointerPhase::Ended, x, y, app->gpu());
+    };
+    const Case cases[] = {
+        {"a touch", true, [&](Main&) { touch(900, 600); }},
+        {"background and back", true,
+         [](Main& main) {
+             main.onActivate(false);
+             main.onActivate(true);
+         }},
+        {"the browser refuses", false, [](Main&) {}},
+    };
+    const std::string address = "https://example.org/store";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        settings("ios", address);
+        Main* main = started();
+        // A stand-in browser that notes each address it is given.
+        const fs::path opener = dir / "opener.sh", opened = dir / "opened";
+        std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << opened.string() << "\"\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        engine::app::Browser::setOpener(c.opens ? opener.string() : "false");
+        auto& gpu = app->gpu();
+        int gameTouches = 0;
+        gpu.stage().addEventListener(engine::display::Event::TOUCH,
+                                     [&](engine::display::Event&) { ++gameTouches; });
+        gpu.stop();
+        game::Final::openStorePage();
+        ASSERT_TRUE(drainUntil([&] { return c.opens ? fs::exists(opened) : gpu.isStarted(); }));
+        EXPECT_EQ(gpu.isStarted(), !c.opens);
+
+        c.wayBack(*main);
+        EXPECT_TRUE(gpu.isStarted());
+        EXPECT_EQ(gameTouches, 0);
+        std::vector<std::string> asked;
+        std::ifstream lines(opened);
+        for (std::string line; std::getline(lines, line);) asked.push_back(line);
+        EXPECT_EQ(asked, c.opens ? std::vector<std::string>{address} : std::vector<std::string>{});
+
+        gpu.stop();
+        touch(900, 600);
+        EXPECT_FALSE(gpu.isStarted());
     }
     engine::app::Browser::setOpener("xdg-open");
 }

@@ -43,6 +43,10 @@ void setLevel(std::optional<engine::audio::Channel>& channel, double level) {
     if (channel) channel->setVolume(level);
 }
 
+// A name is busy while its loop runs or its latest one-shot is within its length; the one-shot's
+// timer clears only its own mark, so it never takes a running loop out of reach.
+bool busy(const SoundManager::Record& r) { return r.playing || (r.loop && r.loop->playing()); }
+
 }  // namespace
 
 void SoundManager::init(engine::assets::AssetManager* assets) { state().assets = assets; }
@@ -50,7 +54,7 @@ void SoundManager::setDevice(engine::audio::AudioDevice* device) { state().devic
 
 void SoundManager::startLoop(const std::string& name, double level, const std::string& group) {
     Record& r = recordFor(name, group);
-    if (r.playing || (r.loop && r.loop->playing())) return;
+    if (busy(r)) return;
     r.playing = true;
     r.defVolume = level;
     r.loop = start(name, level, engine::audio::AudioDevice::LOOP_FOREVER);
@@ -85,8 +89,9 @@ void SoundManager::stopLoop(const std::string& name) {
     auto it = state().records.find(name);
     if (it == state().records.end()) return;
     Record& r = it->second;
-    bool loopRuns = r.loop && r.loop->playing();
-    if (!r.playing && !loopRuns) return;
+    if (!busy(r)) return;
+    engine::app::Timers::shared().cancel(r.interval);
+    r.interval = 0;
     r.playing = false;
     if (r.chanel) r.chanel->stop();
     if (r.loop) r.loop->stop();
@@ -95,7 +100,7 @@ void SoundManager::stopLoop(const std::string& name) {
 
 void SoundManager::setVolume(const std::string& name, double volume) {
     auto it = state().records.find(name);
-    if (it == state().records.end() || !it->second.playing) return;
+    if (it == state().records.end() || !busy(it->second)) return;
     Record& r = it->second;
     r.defVolume = volume;
     double level = state().muted ? 0 : volume;

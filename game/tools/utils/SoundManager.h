@@ -4,8 +4,9 @@
 // after a delay, all silenced together by `mute`.
 //
 // A name has one record. A loop's channel is kept apart from the latest
-// one-shot's, so a one-shot of a looping name never leaves that loop running
-// out of reach: stopLoop, setVolume and mute reach both.
+// one-shot's, and a name counts as busy while its loop runs, so a one-shot of a
+// looping name never leaves that loop out of reach: stopLoop, setVolume and
+// mute reach both, and stopLoop also ends the one-shot's busy time.
 
 #include <map>
 #include <optional>

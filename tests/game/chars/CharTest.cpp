@@ -52,16 +52,14 @@ struct DebugLines {
     ~DebugLines() { game::debugSink() = saved; }
 };
 
-const std::pair<const char*, const char*> TABLE[] = {
-    {"E_UAA", "garage_emocijos_01"},       {"E_CHOHUAAA", "garage_emocijos_02"},
-    {"E_CHICHICHI", "garage_emocijos_03"}, {"E_CHOHA", "garage_emocijos_04"},
-    {"E_HOHOHA", "garage_emocijos_05"},    {"EJ_1", "game_emocijos_01"},
-    {"EJ_2", "game_emocijos_02"},          {"EJ_3", "game_emocijos_03"},
-    {"EJ_4", "game_emocijos_04"},          {"EJ_5", "game_emocijos_05_nesigavo"},
-    {"EJ_6", "game_emocijos_06"},          {"EJ_7", "game_emocijos_07_paeme_dovana"},
-    {"EJ_8", "game_emocijos_08_krenta"},   {"EJ_9", "game_emocijos_09_atsitrenke_i_siena"},
-    {"EJ_10", "game_emocijos_10"},
-};
+// The sounds the bake makes for the drivers' voices, by asset name.
+std::set<std::string> bakedVoices() {
+    std::set<std::string> names;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(APP_DIR) / "assets/emocijos"))
+        names.insert(engine::assets::AssetManager::assetName(file.path()));
+    return names;
+}
 
 // The fixture drivers and one voice sound, "Mgame_emocijos_07_paeme_dovana", for the suite; a
 // manual clock for the delays and fresh sound records, clock and tweens for each test.
@@ -134,14 +132,23 @@ protected:
 
 }  // namespace
 
-TEST(Emotions, TableOfVoicesUnderEachDriversLetter) {
+TEST(Emotions, EveryVoiceIsBakedForEachOfTheFourDrivers) {
     Emotions emotions;
     EXPECT_EQ(Emotions::instance, &emotions);
-    EXPECT_EQ(emotions.sounds.size(), std::size(TABLE));
-    for (const auto& [id, sound] : TABLE) {
-        EXPECT_EQ(emotions.getSound(id), std::string("B") + sound) << id;
-        for (const char* letter : {"B", "M", "G", "L"})
-            EXPECT_EQ(emotions.getSound(id, letter), letter + std::string(sound)) << id;
+    std::set<std::string> ids;
+    for (const auto& [id, sound] : emotions.sounds) ids.insert(id);
+    EXPECT_EQ(ids, (std::set<std::string>{"E_UAA", "E_CHOHUAAA", "E_CHICHICHI", "E_CHOHA",
+                                          "E_HOHOHA", "EJ_1", "EJ_2", "EJ_3", "EJ_4", "EJ_5",
+                                          "EJ_6", "EJ_7", "EJ_8", "EJ_9", "EJ_10"}));
+    const std::set<std::string> baked = bakedVoices();
+    for (const auto& [id, sound] : emotions.sounds) {
+        EXPECT_EQ(emotions.getSound(id), "B" + sound) << id << ": the boy's by default";
+        // The drivers' letters: boy, girl, monkey, dog.
+        for (const char* letter : {"B", "M", "G", "L"}) {
+            const std::string voice = emotions.getSound(id, letter);
+            EXPECT_EQ(voice, letter + sound) << id;
+            EXPECT_TRUE(baked.count(voice)) << id << ": no baked sound " << voice;
+        }
     }
     std::set<std::string> cheers;
     for (int i = 0; i < 500; ++i) cheers.insert(Emotions::getRandomWau());
@@ -188,7 +195,7 @@ TEST_F(CharTest, StartRunsTheIdleOnTheClockStopTakesItOff) {
 TEST_F(CharTest, EveryEmotionPlaysOnceThenTheMouthRestsAtNeutral) {
     Char driver(factory, "Boy");
     driver.start();
-    for (const auto& [id, sound] : TABLE) {
+    for (const auto& [id, sound] : emotions.sounds) {
         driver.showEmotion(id);
         EXPECT_EQ(mouth(driver), id);
         EXPECT_EQ(driver.lastEmotion(), id);

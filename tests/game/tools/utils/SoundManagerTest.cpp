@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/app/MainQueue.h"
@@ -125,4 +126,42 @@ TEST_F(SoundManagerTest, MissingSoundsWarnAndDelayedOnesPlayLater) {
     advance(1);
     ASSERT_NE(SoundManager::record("tone"), nullptr);
     EXPECT_DOUBLE_EQ(SoundManager::record("tone")->defVolume, 0.3);
+}
+
+// A one-shot's busy time, cut short by stopLoop or running out under a loop, never takes a
+// loop of the same name out of reach of setVolume, mute and stopLoop.
+TEST_F(SoundManagerTest, ALoopStaysReachableWhateverAOneShotOfItsNameDid) {
+    struct Case {
+        const char* what;
+        std::function<void()> leadIn;
+    };
+    const Case cases[] = {
+        {"one-shot, stopLoop, then the loop",
+         [this] {
+             SoundManager::playSound("tone");
+             advance(100);
+             SoundManager::stopLoop("tone");
+             SoundManager::startLoop("tone");
+         }},
+        {"a one-shot over a running loop",
+         [] {
+             SoundManager::startLoop("tone");
+             SoundManager::playSound("tone");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundManager::reset();
+        c.leadIn();
+        advance(600);  // past the one-shot's length
+        ASSERT_TRUE(loopRuns("tone"));
+        SoundManager::setVolume("tone", 0.3);
+        EXPECT_DOUBLE_EQ(SoundManager::record("tone")->loop->volume(), 0.3);
+        SoundManager::setMute(true);
+        EXPECT_DOUBLE_EQ(SoundManager::record("tone")->loop->volume(), 0);
+        SoundManager::setMute(false);
+        EXPECT_DOUBLE_EQ(SoundManager::record("tone")->loop->volume(), 0.3);
+        SoundManager::stopLoop("tone");
+        EXPECT_FALSE(loopRuns("tone"));
+    }
 }

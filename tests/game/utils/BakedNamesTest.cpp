@@ -1,0 +1,195 @@
+// Every asset name the game asks for against the baked application folder: each resolves once
+// the group that must bring it has loaded, and no name is made twice within a kind. The voices
+// (an emotion's sound under a driver's letter) are checked by the voice-table test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "engine/skeleton/SkeletonPack.h"
+#include "game/physics/CarSetup.h"
+#include "tests/game/utils/BakedGroups.h"
+
+namespace fs = std::filesystem;
+using game::AssetsOrganizer;
+
+namespace {
+
+enum class Kind { Texture, Sound, Armature, Object, Bytes };
+const char* const KIND_NAMES[] = {"texture", "sound", "armature", "object", "bytes"};
+
+// A name the game asks for, and the group after which it must resolve.
+struct Asked {
+    Kind kind;
+    std::string name;
+    std::string group;
+};
+
+const char* const START = AssetsOrganizer::START_ASSETS;
+const char* const GARAGE = AssetsOrganizer::GARAGE;
+const char* const RIDING = AssetsOrganizer::RIDING;
+
+// The names the code asks for, by the group that must bring them. Screens add their rows here.
+const std::vector<Asked>& codeNames() {
+    static const std::vector<Asked> names = [] {
+        std::vector<Asked> rows{
+            // Root and start screen, black cover.
+            {Kind::Texture, "pivot", START},
+            {Kind::Texture, "hitarea", START},
+            {Kind::Texture, "garage_back", START},
+            {Kind::Texture, "playbut", START},
+            {Kind::Texture, "for_parents", START},
+            {Kind::Texture, "100x100_black", START},
+            {Kind::Sound, "lev_09", START},
+            {Kind::Sound, "Pauksciukai", START},
+            {Kind::Armature, "TazuLogo", START},
+            {Kind::Armature, "CarWhite", START},
+            {Kind::Bytes, "dragon_exp", START},
+            {Kind::Bytes, "bus_mask_bitmap", START},
+            // Car shelf, car pictures, conveyor, level-end window.
+            {Kind::Texture, "home_button", GARAGE},
+            {Kind::Texture, "black_100", GARAGE},
+            {Kind::Texture, "brickwall", GARAGE},
+            {Kind::Texture, "spiral", GARAGE},
+            {Kind::Texture, "disc", GARAGE},
+            {Kind::Texture, "100x100_alpha", GARAGE},
+            {Kind::Texture, "shade", GARAGE},
+            {Kind::Texture, "bus_top", GARAGE},
+            {Kind::Texture, "bus_back", GARAGE},
+            {Kind::Texture, "garage_conveyor", GARAGE},
+            {Kind::Texture, "conveyor_lines", GARAGE},
+            {Kind::Texture, "conveyor_wheel", GARAGE},
+            {Kind::Texture, "monkey_big", GARAGE},
+            {Kind::Texture, "restart_banner", GARAGE},
+            {Kind::Texture, "map_butto_restart", GARAGE},
+            {Kind::Texture, "next_button", GARAGE},
+            {Kind::Sound, "Muzika_meniu", GARAGE},
+            {Kind::Sound, "Paspaudimas_rodykle_game_etc", GARAGE},
+            {Kind::Armature, "Boy", GARAGE},
+            {Kind::Armature, "Girl", GARAGE},
+            {Kind::Armature, "Monkey", GARAGE},
+            {Kind::Armature, "Dog", GARAGE},
+            {Kind::Object, "data", GARAGE},
+            {Kind::Bytes, "logo", GARAGE},
+        };
+        for (int i = 1; i <= 10; ++i)
+            rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
+        return rows;
+    }();
+    return names;
+}
+
+// Asked for by code whose assets are not made yet. When one is, its row moves to codeNames().
+const std::vector<Asked> NOT_MADE_YET = {
+    {Kind::Bytes, "palete_bitmap", START},   // the painting table's palette
+    {Kind::Texture, "dust1", GARAGE},        // the level's dust puff
+    {Kind::Texture, "starpart_05", GARAGE},  // the level's star spark
+    {Kind::Object, "level_1", RIDING},       // the first level file
+};
+
+// The pictures the car catalogue names: bodies, masks, tops, backs and wheels.
+std::vector<Asked> catalogueNames() {
+    std::vector<Asked> rows;
+    const game::CarSetup catalogue;
+    for (const auto& car : catalogue.cars) {
+        for (const std::string& name : {car->carbody, car->carbodyImg})
+            rows.push_back({Kind::Texture, name, GARAGE});
+        for (const auto& name : {car->carbodyTop, car->carbodyBack})
+            if (name) rows.push_back({Kind::Texture, *name, GARAGE});
+    }
+    for (const auto& wheel : catalogue.wheels)
+        rows.push_back({Kind::Texture, wheel->image, GARAGE});
+    return rows;
+}
+
+bool resolves(const BakedGroups& baked, const Asked& a) {
+    switch (a.kind) {
+        case Kind::Texture:
+            return bool(baked.assets->getTexture(a.name));
+        case Kind::Sound:
+            return baked.assets->getSound(a.name) != nullptr;
+        case Kind::Armature:
+            return baked.factory().hasArmature(a.name);
+        case Kind::Object:
+            return baked.assets->getObject(a.name) != nullptr;
+        case Kind::Bytes:
+            return baked.assets->getByteArray(a.name) != nullptr;
+    }
+    return false;
+}
+
+std::string describe(const Asked& a) {
+    return std::string(KIND_NAMES[int(a.kind)]) + " \"" + a.name + "\" of " + a.group;
+}
+
+// Every file the groups queue in the baked folder, folders opened.
+std::vector<fs::path> queuedFiles() {
+    std::vector<fs::path> files;
+    for (const char* group : {START, GARAGE, RIDING})
+        for (const char* entry : AssetsOrganizer::files(group)) {
+            const fs::path path = fs::path(APP_DIR) / entry;
+            if (fs::is_directory(path)) {
+                for (const auto& f : fs::recursive_directory_iterator(path))
+                    if (f.is_regular_file()) files.push_back(f.path());
+            } else if (fs::exists(path)) {
+                files.push_back(path);
+            }
+        }
+    return files;
+}
+
+}  // namespace
+
+TEST(BakedNames, EveryNameAskedForResolvesOnceItsGroupHasLoaded) {
+    std::vector<Asked> asked = codeNames();
+    for (const Asked& row : catalogueNames()) asked.push_back(row);
+    BakedGroups baked;
+    std::set<std::string> loaded;
+    for (const char* group : {START, GARAGE, RIDING}) {
+        ASSERT_TRUE(baked.load(group)) << group;
+        loaded.insert(group);
+        for (const Asked& a : asked) {
+            if (!loaded.count(a.group)) continue;
+            EXPECT_TRUE(resolves(baked, a)) << describe(a) << ", after " << group;
+        }
+    }
+    for (const Asked& a : NOT_MADE_YET)
+        EXPECT_FALSE(resolves(baked, a)) << describe(a) << " is made now: move its row";
+}
+
+TEST(BakedNames, NoNameIsMadeTwiceWithinAKind) {
+    std::map<std::string, int> counts;  // "kind name" to how many make it
+    auto count = [&](Kind kind, const std::string& name) {
+        ++counts[std::string(KIND_NAMES[int(kind)]) + " " + name];
+    };
+    const std::map<std::string, Kind> byEnding = {{".wav", Kind::Sound},
+                                                  {".ogg", Kind::Sound},
+                                                  {".mp3", Kind::Sound},
+                                                  {".json", Kind::Object},
+                                                  {".png_byte", Kind::Bytes}};
+    for (const fs::path& file : queuedFiles()) {
+        auto kind = byEnding.find(file.extension().string());
+        if (kind != byEnding.end())
+            count(kind->second, engine::assets::AssetManager::assetName(file));
+    }
+
+    BakedGroups baked;
+    for (const char* group : {START, GARAGE, RIDING}) ASSERT_TRUE(baked.load(group)) << group;
+    for (const std::string& name : baked.assets->getTextureNames("")) count(Kind::Texture, name);
+
+    const auto* pack = baked.assets->getByteArray("dragon_exp");
+    ASSERT_NE(pack, nullptr);
+    std::string error;
+    auto json = engine::skeleton::SkeletonPack::readJson(*pack, &error);
+    ASSERT_TRUE(json) << error;
+    auto data = engine::skeleton::SkeletonData::parse(*json, &error);
+    ASSERT_TRUE(data) << error;
+    for (const auto& armature : data->armatures) count(Kind::Armature, armature.name);
+
+    for (const auto& [name, times] : counts) EXPECT_EQ(times, 1) << name;
+}
