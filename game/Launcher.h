@@ -49,6 +49,10 @@ public:
     engine::display::Keeper<Black> black;
     Main* main = nullptr;
     std::function<void()> onLoaderComplete;
+    // The skeletal factory, once start has made it.
+    const engine::skeleton::SkeletonFactory* factory() const {
+        return services_ ? services_->factory : nullptr;
+    }
 
     // Called once by start-up when the GPU layer has made the root.
     void start(std::unique_ptr<engine::assets::AssetManager> assets, Main* main);

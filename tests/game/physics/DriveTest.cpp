@@ -86,7 +86,8 @@ protected:
 
     // A level-scale car after one step at rest, so the front wheel's rotation is on record.
     std::unique_ptr<Car> restingCar() {
-        auto car = std::make_unique<Car>(catalogue->cars[0]->clone(), assets, nullptr);
+        auto car = std::make_unique<Car>(catalogue->cars[0]->clone(),
+                                         game::Services{assets, nullptr, catalogue.get()});
         car->setScale(0.3);
         car->update(FRAME);
         return car;

@@ -99,7 +99,7 @@ TEST_F(SpoiltSkeleton, WithoutUsableSkeletalDataTheStartScreenStillComesAndWorks
         })) << "the start screen never appeared";
         game::Start* start = game::Launcher::instance->startWindow();
         EXPECT_EQ(start->logo()->armature(), nullptr);
-        EXPECT_FALSE(game::Launcher::instance->factory->hasArmature("CarWhite"));
+        EXPECT_FALSE(game::Launcher::instance->factory()->hasArmature("CarWhite"));
         EXPECT_TRUE(runUntil([&] {
             auto* play = start->playButton();
             return play && play->scaleX() > 1.19f;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,7 +78,28 @@ const std::vector<Asked>& codeNames() {
             {Kind::Armature, "Dog", GARAGE},
             {Kind::Object, "data", GARAGE},
             {Kind::Bytes, "logo", GARAGE},
+            // Level run: sparks and dust, iris, background, HUD.
+            {Kind::Texture, "dust1", GARAGE},
+            {Kind::Texture, "starpart_05", GARAGE},
+            {Kind::Texture, "black_hole", GARAGE},
+            {Kind::Texture, "clouds_cows", START},
+            {Kind::Texture, "cloud", START},
+            {Kind::Texture, "close_button", GARAGE},
+            {Kind::Texture, "button_drivepedal", GARAGE},
+            {Kind::Texture, "button_drivepedal_leg", GARAGE},
+            {Kind::Texture, "button_jump", GARAGE},
+            {Kind::Texture, "button_jump_leg", GARAGE},
+            {Kind::Texture, "speedometer", GARAGE},
+            {Kind::Texture, "speedometer_arrow", GARAGE},
+            {Kind::Texture, "gift_boxH", GARAGE},
+            {Kind::Texture, "giftH", GARAGE},
+            {Kind::Sound, "Pasoka", GARAGE},
+            {Kind::Object, "level_1", RIDING},
         };
+        for (const char* planB : {"planB_2", "planB_3", "planB_4"}) {
+            rows.push_back({Kind::Texture, planB, START});
+            rows.push_back({Kind::Texture, std::string(planB) + "_bot", START});
+        }
         for (int i = 1; i <= 10; ++i)
             rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
         return rows;
@@ -86,11 +109,22 @@ const std::vector<Asked>& codeNames() {
 
 // Asked for by code whose assets are not made yet. When one is, its row moves to codeNames().
 const std::vector<Asked> NOT_MADE_YET = {
-    {Kind::Bytes, "palete_bitmap", START},   // the painting table's palette
-    {Kind::Texture, "dust1", GARAGE},        // the level's dust puff
-    {Kind::Texture, "starpart_05", GARAGE},  // the level's star spark
-    {Kind::Object, "level_1", RIDING},       // the first level file
+    {Kind::Bytes, "palete_bitmap", START},  // the painting table's palette
 };
+
+// The ground pictures the shipped level files name ("ground0" and "ground1" have none).
+std::vector<Asked> levelNames() {
+    std::vector<Asked> rows;
+    for (const auto& file : std::filesystem::directory_iterator(APP_DIR "/assets/levels")) {
+        auto level = nlohmann::json::parse(std::ifstream(file.path()));
+        for (const auto& block : nlohmann::json::parse(level.at("dataString").get<std::string>())) {
+            std::string name = block.at("name");
+            if (name != "ground0" && name != "ground1")
+                rows.push_back({Kind::Texture, name, GARAGE});
+        }
+    }
+    return rows;
+}
 
 // The pictures the car catalogue names: bodies, masks, tops, backs and wheels.
 std::vector<Asked> catalogueNames() {
@@ -148,6 +182,7 @@ std::vector<fs::path> queuedFiles() {
 TEST(BakedNames, EveryNameAskedForResolvesOnceItsGroupHasLoaded) {
     std::vector<Asked> asked = codeNames();
     for (const Asked& row : catalogueNames()) asked.push_back(row);
+    for (const Asked& row : levelNames()) asked.push_back(row);
     BakedGroups baked;
     std::set<std::string> loaded;
     for (const char* group : {START, GARAGE, RIDING}) {

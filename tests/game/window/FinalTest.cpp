@@ -34,7 +34,7 @@ protected:
         game::Launcher::screenSize = {};
     }
     void SetUp() override {
-        window = stage.add<Final>();
+        window = stage.add<Final>(*root->assets);
         window->setPosition(W, H);  // the HUD's centre
     }
 
