@@ -15,10 +15,12 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
 #include "game/utils/Setup.h"
+#include "game/view/GarageHood.h"
 #include "game/view/Black.h"
 #include "game/view/Dust.h"
 #include "game/view/Star.h"
 #include "game/window/CarShelf.h"
+#include "game/window/Garage.h"
 #include "game/window/Start.h"
 
 namespace game {
@@ -104,18 +106,37 @@ void Launcher::fromShelfToGarage(std::shared_ptr<CarData> record) {
         car_->renew(std::move(record));
     else
         car_ = std::make_unique<Car>(std::move(record), *services_);
-    // The garage is made once here, added on top and shown with the car.
+    showGarage();
+}
+
+void Launcher::showGarage() {
+    if (!garage_) garage_.reset(std::make_unique<Garage>(*services_));
+    garage_.addTo(*this);
+    garage_->show(*car_);
+}
+
+void Launcher::leaveGarage() {
+    if (!garage_) return;
+    garage_->clear();
+    garage_.remove();
 }
 
 void Launcher::fromGarageToShelf() {
-    // The garage is cleared and taken off here.
+    leaveGarage();
     shelf_.addTo(*this);
     shelf_->show(car_ ? car_->data : nullptr);
 }
 
+void Launcher::fromGarageToMap() {
+    leaveGarage();
+    // The map is made once and shown here.
+}
+
 Car* Launcher::getCar() {
-    // Until a garage exists the root's own car is the current one.
-    return instance ? instance->car_.get() : nullptr;
+    if (!instance) return nullptr;
+    // The garage's car once there is a garage; before, the root's own car.
+    if (instance->garage_) return instance->garage_->car;
+    return instance->car_.get();
 }
 
 Char* Launcher::getChar() {
@@ -131,7 +152,13 @@ void Launcher::activate(bool active) {
 }
 
 void Launcher::isInGarageDrawings(bool stopAll) {
-    (void)stopAll;  // the garage's table strip and painting stop and start here
+    if (!garage_.onDisplay()) return;
+    if (stopAll) {
+        garage_->hood->stop();
+        // The paint manager stops here.
+    } else {
+        garage_->hood->start();
+    }
 }
 
 }  // namespace game

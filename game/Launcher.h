@@ -31,6 +31,7 @@ class CarSetup;
 class Char;
 struct CarData;
 class Emotions;
+class Garage;
 class Main;
 class Start;
 
@@ -70,9 +71,12 @@ public:
     void fromShelfToGarage(std::shared_ptr<CarData> record);
     // The garage has faded to black: the shelf takes the car back with its new look.
     void fromGarageToShelf();
+    // The garage has faded to black on its way to the map.
+    void fromGarageToMap();
 
     Start* startWindow() const { return startWindow_.get(); }
     CarShelf* shelf() const { return shelf_.get(); }
+    Garage* garage() const { return garage_.get(); }
     Car* car() const { return car_.get(); }
     bool garageGroupLoaded() const { return garageLoaded_; }
 
@@ -81,6 +85,10 @@ private:
     void onStartComplete();
     void onGoingToGarage();
     void shelfStep();
+    // Makes the garage on the first entry, puts it on top and shows it with the car.
+    void showGarage();
+    // Stops the garage's step and takes it off.
+    void leaveGarage();
 
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
@@ -89,6 +97,7 @@ private:
     std::optional<Services> services_;
     engine::display::Keeper<Start> startWindow_;
     engine::display::Keeper<CarShelf> shelf_;
+    engine::display::Keeper<Garage> garage_;
     std::unique_ptr<Car> car_;
     bool garageLoaded_ = false, shelfRequested_ = false;
 };

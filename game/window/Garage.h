@@ -1,0 +1,75 @@
+#pragma once
+// The screen between the car shelf and the map: the chosen car stands on the floor of a small
+// physics scene of its own, seen through its own camera, under the garage HUD. The root makes it
+// once on the first entry and keeps it for the run; each entry shows it with the car of the run.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/display/Image.h"
+#include "engine/display/Keeper.h"
+#include "engine/display/Sprite.h"
+#include "engine/physics/Space.h"
+#include "game/Services.h"
+#include "game/utils/Camera.h"
+
+namespace game {
+
+class Car;
+class GarageHood;
+
+class Garage : public engine::display::Sprite {
+public:
+    // The one garage, set by the constructor.
+    static Garage* instance;
+
+    // Builds the scene for the visible screen (the root's screenSize), focuses the camera and
+    // registers the star sparks' pool that the map and the levels draw from.
+    explicit Garage(const Services& services);
+    ~Garage() override;
+
+    // The car being built, set by show.
+    Car* car = nullptr;
+    // Moves and scales `carholder`.
+    Camera camera;
+    // Holds the background picture layer and the car's pictures.
+    engine::display::Sprite* carholder = nullptr;
+    // The floor picture layer, the camera's second display.
+    engine::display::Sprite* background = nullptr;
+    GarageHood* hood = nullptr;
+
+    // Every entry: the car stands on the floor, the cover fades off, the HUD and the music start.
+    void show(Car& car);
+    // Fades to black and calls `next` when the fade ends; the HUD and the music stop.
+    void close(std::function<void()> next);
+    // Close towards the map or back to the shelf (the HUD's buttons).
+    void gotoMap();
+    void gotoShelf();
+    // Stops the per-frame step.
+    void clear();
+
+    // One frame at the application clock `ms`: one physics step of the time since the previous
+    // frame (at most 0.05 s), then the pictures follow their bodies. Returns the seconds stepped.
+    double frame(int64_t ms);
+    bool stepping() const { return frameListener_ != 0; }
+    engine::physics::Space& space() { return space_; }
+    // The fade cover while it lies on the screen, nullptr otherwise.
+    engine::display::Image* cover() const { return cover_.onDisplay() ? cover_.get() : nullptr; }
+
+private:
+    void buildLayers();
+    void buildGround();
+    void focusCamera();
+    void placePictures();
+    engine::display::Image& coverOn(float alpha);
+
+    Services services_;
+    float width_, height_;
+    engine::physics::Space space_;
+    engine::display::Keeper<engine::display::Image> cover_;
+    ListenerId frameListener_ = 0;  // 0 while not stepping
+    int64_t previousMs_ = 0;
+};
+
+}  // namespace game
