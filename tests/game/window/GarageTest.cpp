@@ -1,0 +1,169 @@
+// The garage: its per-frame physics step on a hand-made garage, and on the real application,
+// headless with a manual clock, the roads in from the shelf and back by touch and the photo.
+#include "game/window/Garage.h"
+
+#include <cmath>
+
+#include "GlContext.h"
+#include "engine/anim/AnimationClock.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
+#include "game/Launcher.h"
+#include "game/chars/Char.h"
+#include "game/physics/Car.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/tools/pool/ObjectPool.h"
+#include "game/view/GarageHood.h"
+#include "game/view/ShelfCar.h"
+#include "game/window/CarShelf.h"
+#include "game/window/Start.h"
+#include "tests/game/RunningGame.h"
+
+using engine::display::DisplayObject;
+using engine::physics::Body;
+using game::Garage;
+using game::Launcher;
+
+namespace {
+
+TEST(Garage, EachFrameStepsTheTimeSinceThePreviousOneAtMostAFiftiethOfASecond) {
+    testsupport::GlContext gl(64, 64);
+    ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
+    engine::assets::AssetManager assets;
+    Launcher::screenSize = {0, 0, 480, 320};
+    {
+        Garage garage(game::Services{assets});
+        EXPECT_EQ(Garage::instance, &garage);
+        engine::display::Sprite picture;
+        auto box = Body::create(engine::physics::BodyType::Dynamic, {100, 200});
+        box->addShape(engine::physics::Shape::rect(-10, -10, 20, 20));
+        box->userData().set("sprite", static_cast<DisplayObject*>(&picture));
+        garage.space().addBody(box);
+
+        // Gravity 2500 gives the box 2500 units per second more for each second stepped.
+        EXPECT_DOUBLE_EQ(garage.frame(10'000), 0.05) << "the first frame of the run";
+        EXPECT_NEAR(box->velocity().y, 125, 1e-9);
+        EXPECT_EQ(picture.y(), float(box->position().y)) << "the picture follows its body";
+        picture.setY(0);
+        EXPECT_DOUBLE_EQ(garage.frame(10'000), 0) << "a second frame in the same millisecond";
+        EXPECT_NEAR(box->velocity().y, 125, 1e-9);
+        EXPECT_EQ(picture.y(), 0) << "moves no picture";
+        EXPECT_DOUBLE_EQ(garage.frame(10'016), 0.016);
+        EXPECT_NEAR(box->velocity().y, 165, 1e-9);
+        EXPECT_DOUBLE_EQ(garage.frame(25'000), 0.05) << "the first frame after an entry";
+        EXPECT_NEAR(box->velocity().y, 290, 1e-9);
+
+        for (int ms = 25'016; ms < 28'000; ms += 16) garage.frame(ms);
+        EXPECT_NEAR(box->position().y, 290, 0.5) << "the box rests on the floor at y = 300";
+    }
+    EXPECT_EQ(Garage::instance, nullptr);
+    game::ObjectPool::instance().purge();
+    Launcher::screenSize = {};
+}
+
+class GarageFlow : public RunningGame {
+protected:
+    static Launcher& root() { return *Launcher::instance; }
+    static Garage* garage() { return root().garage(); }
+    static bool garageShown() { return garage() && garage()->parent() && !garage()->cover(); }
+
+    void toShelf() {
+        ASSERT_TRUE(runUntil([] {
+            if (!Launcher::instance || !root().startWindow()) return false;
+            auto* play = root().startWindow()->playButton();
+            return play && play->scaleX() > 1.19f;
+        })) << "the play button never grew in";
+        tap(*root().startWindow()->playButton());
+        ASSERT_TRUE(runUntil([] {
+            return root().shelf() && root().shelf()->parent() && !root().shelf()->cover();
+        })) << "the shelf never faded in";
+    }
+    void pick(size_t slot) {
+        tap(*root().shelf()->cars()[slot]);
+        ASSERT_TRUE(runUntil([] { return garage() && garage()->parent(); }))
+            << "the garage never appeared";
+    }
+};
+
+TEST_F(GarageFlow, APickShowsTheCarStandingInTheGarageAndBackReturnsItToTheShelf) {
+    toShelf();
+    game::ShelfCar& shelfCar = *root().shelf()->cars()[1];
+    pick(1);
+    Garage& g = *garage();
+    game::Car& car = *root().car();
+    EXPECT_EQ(g.car, &car);
+    EXPECT_EQ(Launcher::getCar(), &car);
+    EXPECT_EQ(root().getChildIndex(&g), root().numChildren() - 1) << "the garage on top";
+    EXPECT_EQ(root().shelf()->parent(), nullptr);
+    EXPECT_DOUBLE_EQ(car.scale, 0.4);
+    EXPECT_NEAR(car.position().x, 100, 0.5);
+    EXPECT_NEAR(car.position().y, 250, 10) << "placed at (100, 250), at most one step ago";
+    EXPECT_EQ(car.space(), &g.space());
+    EXPECT_EQ(car.carBodySprite->parent(), g.carholder);
+    EXPECT_TRUE(engine::anim::AnimationClock::shared().contains(car.carBodySprite->driver));
+    EXPECT_TRUE(g.stepping());
+
+    ASSERT_TRUE(runUntil([] { return garageShown(); })) << "the cover never faded off";
+    runFor(2);
+    EXPECT_NEAR(car.carbody->rotation(), 0, 0.02) << "the car stands on the floor";
+    EXPECT_NEAR(car.carbody->velocity().x, 0, 1);
+    EXPECT_NEAR(car.carbody->velocity().y, 0, 1);
+    EXPECT_FLOAT_EQ(car.carBodySprite->x(), float(car.position().x)) << "the picture follows";
+
+    tap(g.hood->backButton());
+    ASSERT_TRUE(runUntil([] { return root().shelf()->parent() != nullptr; }));
+    EXPECT_EQ(g.parent(), nullptr);
+    EXPECT_FALSE(g.stepping());
+    EXPECT_EQ(shelfCar.body(), car.carBodySprite) << "the shelf car takes its body back";
+
+    ASSERT_TRUE(runUntil([] { return !root().shelf()->cover(); }));
+    runFor(1.5);
+    pick(2);
+    EXPECT_EQ(garage(), &g) << "the same garage again";
+    EXPECT_EQ(g.car, &car);
+    EXPECT_EQ(car.carBodySprite, root().shelf()->cars()[2]->cardata->body.get());
+    EXPECT_NEAR(car.position().y, 250, 10);
+
+    ASSERT_TRUE(runUntil([] { return garageShown(); }));
+    tap(g.hood->mapButton());
+    ASSERT_TRUE(runUntil([] { return garage()->parent() == nullptr; }));
+    EXPECT_FALSE(g.stepping());
+}
+
+TEST_F(GarageFlow, APhotoClosedAfterTheApplicationWentAwayLeavesTheGarageRunning) {
+    toShelf();
+    pick(0);
+    ASSERT_TRUE(runUntil([] { return garageShown(); }));
+    game::GarageHood& hood = *garage()->hood;
+    ASSERT_TRUE(hood.running());
+
+    tap(hood.photoButton());
+    EXPECT_TRUE(hood.cameraMode());
+    EXPECT_FALSE(hood.visible()) << "hidden while the snapshot is taken";
+    ASSERT_TRUE(runUntil([&] { return hood.closeButton() != nullptr; }))
+        << "the photo never showed";
+    EXPECT_TRUE(hood.visible());
+    runFor(1);
+    tap(hood.backButton());
+    runFor(0.5);
+    EXPECT_EQ(garage()->parent(), &root()) << "the covers take every touch";
+
+    root().isInGarageDrawings(true);
+    EXPECT_FALSE(hood.running());
+    root().isInGarageDrawings(false);
+    EXPECT_FALSE(hood.running()) << "the strip waits while the photo shows";
+    EXPECT_NE(hood.closeButton(), nullptr) << "the photo stays";
+
+    tap(*hood.closeButton());
+    EXPECT_FALSE(hood.cameraMode());
+    EXPECT_EQ(hood.closeButton(), nullptr);
+    EXPECT_TRUE(hood.running()) << "closing the photo starts the strip again";
+    runFor(0.5);
+    EXPECT_EQ(hood.photoLayer().numChildren(), 0) << "nothing of the photo is left";
+    tap(hood.backButton());
+    ASSERT_TRUE(runUntil([] { return root().shelf()->parent() != nullptr; }))
+        << "the buttons work again";
+}
+
+}  // namespace
