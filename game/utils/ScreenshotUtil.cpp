@@ -36,11 +36,11 @@ void ScreenshotUtil::takeScreenshot(const Bitmap& shot, std::function<void(Bitma
     auto photo = std::make_shared<Bitmap>(crop(shot, f));
     static const engine::assets::AssetManager::Bytes none;
     const auto* bytes = assets_.getByteArray("logo");
-    decoder_.decode(bytes ? *bytes : none, [photo, scale = f.scale,
-                                            done = std::move(done)](Bitmap logo) {
-        if (!logo.empty()) stamp(*photo, logo, scale);
-        done(std::move(*photo));
-    });
+    decoder_.decode(bytes ? *bytes : none,
+                    [photo, scale = f.scale, done = std::move(done)](Bitmap logo) {
+                        if (!logo.empty()) stamp(*photo, logo, scale);
+                        done(std::move(*photo));
+                    });
 }
 
 Bitmap ScreenshotUtil::crop(const Bitmap& shot, const Frame& f) {

@@ -41,9 +41,7 @@ constexpr float PHOTO_SHARE = 0.8f;
 constexpr float FRAME_OUT = 10, FRAME_IN = 15;
 constexpr float QUARTER_TURN = 1.57079633f;
 
-float halfWidth(const SimpleButton& button) {
-    return button.image().width() * BUTTON_SCALE / 2;
-}
+float halfWidth(const SimpleButton& button) { return button.image().width() * BUTTON_SCALE / 2; }
 
 }  // namespace
 
@@ -51,8 +49,9 @@ GarageHood::GarageHood(const engine::assets::AssetManager& assets)
     : assets_(assets), screenshots_(assets) {
     // The table strip is made here first, along the bottom at y = H2 - 100.
     photoLayer_ = add<Sprite>();
-    for (auto [button, texture] : {std::pair{&exit_, "map_button"}, std::pair{&back_, "back_button"},
-                                   std::pair{&shot_, "shot_button"}}) {
+    for (auto [button, texture] :
+         {std::pair{&exit_, "map_button"}, std::pair{&back_, "back_button"},
+          std::pair{&shot_, "shot_button"}}) {
         *button = add<SimpleButton>(assets_.getTexture(texture));
         (*button)->setScale(BUTTON_SCALE);
     }
@@ -141,7 +140,6 @@ Image& GarageHood::coverIn(engine::display::Keeper<Image>& cover, const char* te
 }
 
 void GarageHood::takePhoto() {
-    if (cameraMode_) return;
     cameraMode_ = true;
     // Hidden, the HUD leaves the garage scene alone in the snapshot.
     setVisible(false);
@@ -165,7 +163,7 @@ void GarageHood::showPhoto(Bitmap photo) {
     const float p = float(std::max(photo.width(), 1)), q = float(std::max(photo.height(), 1));
     photoHolder_ = photoLayer_->add<Sprite>();
     photoHolder_->add<Image>(photo.toTexture());
-    frame(*photoHolder_, p, q);
+    framePhoto(*photoHolder_, p, q);
     const float scale = PHOTO_SHARE * height_ / q;
     photoHolder_->setScale(scale);
     photoHolder_->setPosition((width_ - p * scale) / 2, (height_ - q * scale) / 2);
@@ -178,7 +176,7 @@ void GarageHood::showPhoto(Bitmap photo) {
     close_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { closePhoto(); });
 }
 
-void GarageHood::frame(Sprite& holder, float p, float q) {
+void GarageHood::framePhoto(Sprite& holder, float p, float q) {
     const auto border = assets_.getTexture("border");
     struct Strip {
         float x, y, length;
@@ -204,8 +202,9 @@ void GarageHood::closePhoto() {
     close_->removeFromParent();
     close_ = nullptr;
     white_.remove();
-    TweenManager::shared().to(*black_.get(), LIGHTEN_SECONDS,
-                              {.to = {{Prop::alpha, 0}}, .onComplete = [this] { black_.remove(); }});
+    TweenManager::shared().to(
+        *black_.get(), LIGHTEN_SECONDS,
+        {.to = {{Prop::alpha, 0}}, .onComplete = [this] { black_.remove(); }});
     freshPhotoLayer();
     cameraMode_ = false;
     // The strip shows again and the camera takes the page's zoom and offset here.

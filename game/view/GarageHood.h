@@ -13,7 +13,6 @@
 
 namespace engine::assets {
 class AssetManager;
-class Bitmap;
 }
 
 namespace game {
@@ -37,11 +36,6 @@ public:
     // Glides the map button to the middle of the screen and pulses it (the last page), or back.
     void pulseMap(bool on);
 
-    // Hides the HUD, snapshots the garage scene and shows it as a photo under a white flash.
-    void takePhoto();
-    // Takes the photo away; the HUD is live again.
-    void closePhoto();
-
     SimpleButton& mapButton() const { return *exit_; }
     SimpleButton& backButton() const { return *back_; }
     SimpleButton& photoButton() const { return *shot_; }
@@ -61,8 +55,12 @@ private:
     void freshPhotoLayer();
     engine::display::Image& coverIn(engine::display::Keeper<engine::display::Image>& cover,
                                     const char* texture, float alpha);
+    // Hides the HUD, snapshots the garage scene and shows it as a photo under a white flash.
+    void takePhoto();
     void showPhoto(engine::assets::Bitmap photo);
-    void frame(engine::display::Sprite& holder, float width, float height);
+    void framePhoto(engine::display::Sprite& holder, float width, float height);
+    // Takes the photo away; the HUD is live again.
+    void closePhoto();
 
     const engine::assets::AssetManager& assets_;
     ScreenshotUtil screenshots_;

@@ -139,9 +139,8 @@ void Garage::show(Car& shown) {
     car->setDisplay(carholder);
     if (car->carBodySprite && car->carBodySprite->driver) car->carBodySprite->driver->start();
     if (!frameListener_)
-        frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event&) {
-            frame(engine::app::Timers::shared().now());
-        });
+        frameListener_ = addEventListener(
+            Event::ENTER_FRAME, [this](Event&) { frame(engine::app::Timers::shared().now()); });
     hood->start();
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
 }

@@ -1,7 +1,5 @@
 // The garage photo: which part of a snapshot it takes on each screen shape, where the logo goes,
 // and that a logo that cannot be decoded still gives the photo, without it.
-#include "game/utils/ScreenshotUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "Drain.h"
 #include "engine/assets/AssetManager.h"
+#include "game/utils/ScreenshotUtil.h"
 
 using engine::assets::AssetManager;
 using engine::assets::Bitmap;
@@ -91,8 +90,8 @@ TEST(ScreenshotUtil, TheCroppedPhotoCarriesTheLogoInItsTopLeftCorner) {
 }
 
 TEST(ScreenshotUtil, ALogoThatCannotBeDecodedGivesThePhotoWithoutIt) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("screenshot-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("screenshot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "logo.png_byte") << "no picture";
     AssetManager broken;

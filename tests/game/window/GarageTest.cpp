@@ -1,8 +1,5 @@
 // The garage: its per-frame physics step on a hand-made garage, and on the real application,
 // headless with a manual clock, the roads in from the shelf and back by touch and the photo.
-#include "game/window/Garage.h"
-
-#include <cmath>
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
@@ -17,6 +14,7 @@
 #include "game/view/GarageHood.h"
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
+#include "game/window/Garage.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
 
@@ -35,6 +33,9 @@ TEST(Garage, EachFrameStepsTheTimeSinceThePreviousOneAtMostAFiftiethOfASecond) {
     {
         Garage garage(game::Services{assets});
         EXPECT_EQ(Garage::instance, &garage);
+        EXPECT_FLOAT_EQ(garage.carholder->scaleX(), 1) << "the camera frames (100, 230) at zoom 1";
+        EXPECT_FLOAT_EQ(garage.carholder->x(), 240 - 100);
+        EXPECT_FLOAT_EQ(garage.carholder->y(), 160 - 230);
         engine::display::Sprite picture;
         auto box = Body::create(engine::physics::BodyType::Dynamic, {100, 200});
         box->addShape(engine::physics::Shape::rect(-10, -10, 20, 20));
