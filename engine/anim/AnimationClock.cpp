@@ -5,10 +5,16 @@
 
 namespace engine::anim {
 
-AnimationClock& AnimationClock::shared() {
-    static AnimationClock clock;
-    return clock;
+namespace {
+AnimationClock* current = nullptr;
 }
+
+AnimationClock& AnimationClock::shared() {
+    static AnimationClock fallback;
+    return current ? *current : fallback;
+}
+
+void AnimationClock::setShared(AnimationClock* clock) { current = clock; }
 
 AnimationClock::~AnimationClock() {
     for (IAnimatable* item : items_)

@@ -7,10 +7,16 @@
 
 namespace engine::anim {
 
-TweenManager& TweenManager::shared() {
-    static TweenManager manager;
-    return manager;
+namespace {
+TweenManager* current = nullptr;
 }
+
+TweenManager& TweenManager::shared() {
+    static TweenManager fallback;
+    return current ? *current : fallback;
+}
+
+void TweenManager::setShared(TweenManager* manager) { current = manager; }
 
 TweenManager::~TweenManager() {
     for (Timeline* timeline : timelines_)

@@ -1,12 +1,12 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/audio/Sound.h"
+#include "engine/log/Log.h"
 
 namespace engine::assets {
 
@@ -27,7 +27,7 @@ Kind kindOf(const fs::path& path) {
     return Kind::Other;
 }
 
-void logLine(const std::string& text) { std::fprintf(stderr, "[assets] %s\n", text.c_str()); }
+void logLine(const std::string& text) { engine::log("assets", text); }
 
 }  // namespace
 
@@ -57,7 +57,9 @@ struct AssetManager::Batch {
     std::vector<PendingAtlas> atlases;
 };
 
-AssetManager::AssetManager() : self_(std::make_shared<AssetManager*>(this)) {}
+AssetManager::AssetManager()
+    : self_(std::make_shared<AssetManager*>(this)),
+      contextLost_(app::ContextNotice::subscribe([this] { restoreTextures(); })) {}
 
 AssetManager::~AssetManager() {
     *self_ = nullptr;

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/ContextNotice.h"
 #include "engine/app/SerialWorker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/render/Texture.h"
@@ -56,6 +57,7 @@ public:
     const Bytes* getByteArray(const std::string& name) const;
 
     // Re-uploads every texture after a lost GPU context, then tells the listeners.
+    // A manager does this by itself on every app::ContextNotice while it lives.
     void restoreTextures();
     void addTexturesRestoredListener(std::function<void()> listener);
 
@@ -78,6 +80,7 @@ private:
     std::vector<std::function<void()>> restoredListeners_;
     int loadsRunning_ = 0;
     std::shared_ptr<AssetManager*> self_;  // cleared on destruction; posted work checks it
+    app::ContextNotice::Subscription contextLost_;
     app::SerialWorker worker_;
 };
 

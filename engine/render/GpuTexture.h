@@ -35,7 +35,8 @@ public:
     // A framebuffer drawing into this texture (made on first use).
     GLuint framebuffer();
 
-    // Forget every GL name without deleting it: the context that owned them is gone.
+    // Forget every GL name without deleting it: the context that owned them is gone
+    // (GlContext::reset does this for every kind of GL object).
     static void forgetAllGlNames();
     // Upload every live texture again into the current context.
     static void restoreAll();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/GlContext.h"
+
 namespace engine::render {
 
 namespace {
@@ -214,8 +216,7 @@ void Painter::forgetGlObjects() {
     vertices_.clear();
     indices_.clear();
     vertexBuffer_ = indexBuffer_ = 0;
-    GpuTexture::forgetAllGlNames();
-    Program::forgetAllGlNames();
+    GlContext::reset();
 }
 
 }  // namespace engine::render

@@ -1,7 +1,8 @@
 #include "engine/render/Program.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "engine/log/Log.h"
 
 namespace engine::render {
 
@@ -41,7 +42,7 @@ GLuint compile(GLenum kind, const std::string& source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "[render] shader does not compile: %s\n", log);
+        engine::log("render", std::string("shader does not compile: ") + log);
     }
     return shader;
 }
@@ -95,7 +96,7 @@ void Program::build() {
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(name_, sizeof log, nullptr, log);
-        std::fprintf(stderr, "[render] shader program does not link: %s\n", log);
+        engine::log("render", std::string("shader program does not link: ") + log);
     }
     mvp_ = glGetUniformLocation(name_, "uMvp");
     texture_ = glGetUniformLocation(name_, "uTexture");

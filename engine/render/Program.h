@@ -29,7 +29,8 @@ public:
     // Binds the program (building it first if the context has none) and sets its uniforms.
     void use(const float mvp[16], const Constants& constants);
 
-    // Forget every program's GL name: the context that owned them is gone.
+    // Forget every program's GL name: the context that owned them is gone
+    // (GlContext::reset does this for every kind of GL object).
     static void forgetAllGlNames();
 
 private:
