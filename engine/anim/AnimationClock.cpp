@@ -7,7 +7,7 @@ namespace engine::anim {
 
 namespace {
 AnimationClock* current = nullptr;
-}
+}  // namespace
 
 AnimationClock& AnimationClock::shared() {
     static AnimationClock fallback;

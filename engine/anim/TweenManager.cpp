@@ -9,7 +9,7 @@ namespace engine::anim {
 
 namespace {
 TweenManager* current = nullptr;
-}
+}  // namespace
 
 TweenManager& TweenManager::shared() {
     static TweenManager fallback;

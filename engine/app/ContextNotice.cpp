@@ -19,8 +19,7 @@ void unsubscribe(uint64_t id) {
 
 }  // namespace
 
-ContextNotice::Subscription& ContextNotice::Subscription::operator=(
-    Subscription&& other) noexcept {
+ContextNotice::Subscription& ContextNotice::Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
         unsubscribe(id_);
         id_ = std::exchange(other.id_, 0);

@@ -10,7 +10,7 @@ namespace {
 Timers* current = nullptr;
 // Ids are unique in the process, so an id kept from another instance cancels nothing here.
 Timers::Id nextId = 1;
-}
+}  // namespace
 
 Timers& Timers::shared() {
     static Timers fallback;

@@ -7,6 +7,7 @@
 #include "engine/assets/PictureDecoder.h"
 #include "engine/audio/Sound.h"
 #include "engine/log/Log.h"
+#include "engine/render/GlContext.h"
 
 namespace engine::assets {
 
@@ -67,6 +68,19 @@ AssetManager::~AssetManager() {
 }
 
 std::string AssetManager::assetName(const fs::path& path) { return path.stem().string(); }
+
+render::Texture AssetManager::loadTexture(const fs::path& file, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return render::Texture();
+    };
+    auto bytes = app::Files::read(file);
+    if (!bytes) return fail("cannot read " + file.string());
+    std::string why;
+    auto pixels = decodePicture(*bytes, &why);
+    if (!pixels) return fail(file.string() + " is no picture: " + why);
+    return render::Texture(std::make_shared<render::GpuTexture>(std::move(*pixels)));
+}
 
 void AssetManager::enqueue(const fs::path& fileOrFolder) {
     std::error_code ec;
@@ -231,7 +245,7 @@ const AssetManager::Bytes* AssetManager::getByteArray(const std::string& name) c
 }
 
 void AssetManager::restoreTextures() {
-    render::GpuTexture::restoreAll();
+    render::GlContext::restoreTextures();
     auto listeners = restoredListeners_;
     for (auto& listener : listeners) listener();
 }

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/ContextNotice.h"
-#include "engine/app/SerialWorker.h"
+#include "engine/app/detail/SerialWorker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/render/Texture.h"
 
@@ -60,6 +60,11 @@ public:
     // A manager does this by itself on every app::ContextNotice while it lives.
     void restoreTextures();
     void addTexturesRestoredListener(std::function<void()> listener);
+
+    // Reads and decodes a picture file now, on the calling thread, into a texture
+    // no manager keeps; an empty texture when it cannot, with the reason in `error`.
+    static render::Texture loadTexture(const std::filesystem::path& file,
+                                       std::string* error = nullptr);
 
     // The asset name of a file: its file name without the last extension.
     static std::string assetName(const std::filesystem::path& path);

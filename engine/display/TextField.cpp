@@ -8,7 +8,6 @@
 
 #include "engine/log/Log.h"
 
-
 namespace engine::display {
 
 namespace {

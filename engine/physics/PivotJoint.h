@@ -7,7 +7,7 @@ namespace engine::physics {
 
 /// Pins anchor1 on body1 to anchor2 on body2 (each in its body's frame, or a world point where
 /// the body is null). Stiff by default; soft, it pulls like a damped spring (see
-/// SoftPivotConstraint.h for the rule).
+/// detail/SoftPivotConstraint.h for the rule).
 class PivotJoint : public Joint {
 public:
     static std::shared_ptr<PivotJoint> create(std::shared_ptr<Body> body1,

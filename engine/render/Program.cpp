@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/detail/GlNames.h"
 
 namespace engine::render {
 
@@ -47,27 +48,16 @@ GLuint compile(GLenum kind, const std::string& source) {
     return shader;
 }
 
-// Live programs, for rebuilding after a lost context (main thread only).
-std::vector<Program*>& registry() {
-    static auto* all = new std::vector<Program*>();  // outlives every program, at exit too
-    return *all;
-}
-
 }  // namespace
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
     : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
-    registry().push_back(this);
+    detail::GlNames::programs().push_back(this);
 }
 
 Program::~Program() {
-    auto& all = registry();
-    std::erase(all, this);
+    std::erase(detail::GlNames::programs(), this);
     if (name_) glDeleteProgram(name_);
-}
-
-void Program::forgetAllGlNames() {
-    for (Program* p : registry()) p->name_ = 0;
 }
 
 Program& Program::standard() {

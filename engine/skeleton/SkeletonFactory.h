@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/SerialWorker.h"
+#include "engine/app/detail/SerialWorker.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 
