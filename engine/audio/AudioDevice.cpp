@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/Voice.h"
+#include "engine/audio/detail/Voice.h"
 #include "engine/log/Log.h"
 
 namespace engine::audio {

@@ -1,4 +1,5 @@
 #pragma once
+// A joint that pins two anchors together, stiff or soft.
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/Vec2.h"
