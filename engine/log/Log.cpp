@@ -1,12 +1,16 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
 void log(std::string_view tag, std::string_view text) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", int(tag.size()), tag.data(), int(text.size()),
-                 text.data());
+    logLine("[" + std::string(tag) + "] " + std::string(text));
+}
+
+void logLine(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
 }  // namespace engine

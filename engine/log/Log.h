@@ -7,5 +7,7 @@
 namespace engine {
 
 void log(std::string_view tag, std::string_view text);
+// A line whose tag is written into it already (the store's "store NAME: ..."), as it is.
+void logLine(std::string_view line);
 
 }  // namespace engine

@@ -10,6 +10,8 @@ TEST(Log, WritesOneTaggedLinePerCallToStandardError) {
     engine::log("assets", "broken picture: a.png");
     std::string_view part = "cannot start xdg-open and more";
     engine::log("browser", part.substr(0, 21));  // views need not end in a NUL
+    engine::logLine("store prefs: cannot open");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[assets] broken picture: a.png\n[browser] cannot start xdg-open\n");
+              "[assets] broken picture: a.png\n[browser] cannot start xdg-open\n"
+              "store prefs: cannot open\n");
 }
