@@ -31,7 +31,9 @@ class CarSetup;
 class Char;
 struct CarData;
 class Emotions;
+class Game;
 class Garage;
+class GroundProxy;
 class Main;
 class Start;
 
@@ -71,14 +73,24 @@ public:
     void fromShelfToGarage(std::shared_ptr<CarData> record);
     // The garage has faded to black: the shelf takes the car back with its new look.
     void fromGarageToShelf();
-    // The garage has faded to black on its way to the map.
+    // The garage has faded to black: the map shows once "riding" has loaded (the first time).
     void fromGarageToMap();
+    // A scene button of the map (the map has faded to black): the level run plays that scene;
+    // a level file that cannot be played leads back to the map.
+    void onSceneSelect(int index);
+    // The level's next road, after the iris has closed: the map stores the finish.
+    void showNextPoint(int index, int gifts);
+    // The level's exit road, after the iris has closed and the level was cleared.
+    void exitGame();
 
     Start* startWindow() const { return startWindow_.get(); }
     CarShelf* shelf() const { return shelf_.get(); }
     Garage* garage() const { return garage_.get(); }
     Car* car() const { return car_.get(); }
+    Game* game() const { return game_.get(); }
+    GroundProxy* levels() const { return levels_.get(); }
     bool garageGroupLoaded() const { return garageLoaded_; }
+    bool ridingLoaded() const { return ridingLoaded_; }
 
 private:
     void onStartAssets();
@@ -89,6 +101,8 @@ private:
     void showGarage();
     // Stops the garage's step and takes it off.
     void leaveGarage();
+    void onRidingLoaded();
+    void toMap();
 
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
@@ -99,7 +113,10 @@ private:
     engine::display::Keeper<CarShelf> shelf_;
     engine::display::Keeper<Garage> garage_;
     std::unique_ptr<Car> car_;
+    std::unique_ptr<GroundProxy> levels_;
+    engine::display::Keeper<Game> game_;
     bool garageLoaded_ = false, shelfRequested_ = false;
+    bool ridingLoaded_ = false, mapRequested_ = false;
 };
 
 }  // namespace game
