@@ -1,6 +1,5 @@
 #include "game/window/Garage.h"
 
-#include <algorithm>
 #include <any>
 
 #include "engine/anim/TweenManager.h"
@@ -52,7 +51,6 @@ constexpr Vec2 CAR_AT{100, 250};
 constexpr float HOOD_SCALE = 0.5f;
 constexpr float COVER_OVERLAP = 10;
 constexpr double FADE_SECONDS = 0.3, SHOW_FADE_DELAY = 0.2;
-constexpr double MAX_STEP = 0.05;
 constexpr unsigned STARS = 10;
 
 }  // namespace
@@ -168,13 +166,12 @@ void Garage::clear() {
 }
 
 double Garage::frame(int64_t ms) {
-    if (ms == previousMs_) return 0;
-    const double dt = std::min(double(ms - previousMs_) / 1000, MAX_STEP);
-    space_.step(dt);
-    previousMs_ = ms;
+    const auto dt = step_.next(ms);
+    if (!dt) return 0;
+    space_.step(*dt);
     placePictures();
     if (car && car->carBodySprite) car->carBodySprite->update();
-    return dt;
+    return *dt;
 }
 
 void Garage::placePictures() {

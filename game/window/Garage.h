@@ -13,6 +13,7 @@
 #include "engine/physics/Space.h"
 #include "game/Services.h"
 #include "game/utils/Camera.h"
+#include "game/utils/FrameStep.h"
 
 namespace game {
 
@@ -69,7 +70,8 @@ private:
     engine::physics::Space space_;
     engine::display::Keeper<engine::display::Image> cover_;
     ListenerId frameListener_ = 0;  // 0 while not stepping
-    int64_t previousMs_ = 0;
+    // No shortest step; the previous time is kept between visits.
+    FrameStep step_{0, 0.05};
 };
 
 }  // namespace game
