@@ -136,6 +136,11 @@ void Launcher::fromGarageToMap() {
     organizer_->load(AssetsOrganizer::RIDING, [this] { onRidingLoaded(); });
 }
 
+void Launcher::openGarage() {
+    // The map is closed and taken off here.
+    showGarage();
+}
+
 void Launcher::onRidingLoaded() {
     levels_ = std::make_unique<GroundProxy>(*assets, true, [this] {
         ridingLoaded_ = true;

@@ -75,6 +75,8 @@ public:
     void fromGarageToShelf();
     // The garage has faded to black: the map shows once "riding" has loaded (the first time).
     void fromGarageToMap();
+    // The map's garage point: the garage shows the car of the run again.
+    void openGarage();
     // A scene button of the map (the map has faded to black): the level run plays that scene;
     // a level file that cannot be played leads back to the map.
     void onSceneSelect(int index);

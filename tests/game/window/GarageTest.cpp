@@ -1,5 +1,6 @@
 // The garage: its per-frame physics step on a hand-made garage, and on the real application,
-// headless with a manual clock, the roads in from the shelf and back by touch and the photo.
+// headless with a manual clock, the roads in from the shelf, back, to the map and in again from
+// the map by touch, and the photo.
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
@@ -130,6 +131,13 @@ TEST_F(GarageFlow, APickShowsTheCarStandingInTheGarageAndBackReturnsItToTheShelf
     tap(g.hood->mapButton());
     ASSERT_TRUE(runUntil([] { return garage()->parent() == nullptr; }));
     EXPECT_FALSE(g.stepping());
+    car.setPosition({900, -40});
+
+    root().openGarage();
+    EXPECT_EQ(garage(), &g);
+    EXPECT_EQ(root().getChildIndex(&g), root().numChildren() - 1);
+    EXPECT_TRUE(g.stepping());
+    EXPECT_EQ(car.position().x, 100) << "the car stands in its place again";
 }
 
 TEST_F(GarageFlow, APhotoClosedAfterTheApplicationWentAwayLeavesTheGarageRunning) {
