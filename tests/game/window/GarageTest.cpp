@@ -1,6 +1,6 @@
 // The garage: its per-frame physics step on a hand-made garage, and on the real application,
-// headless with a manual clock, the roads in from the shelf, back, to the map and in again from
-// the map by touch, and the photo.
+// headless with a manual clock: the roads in from the shelf, back and to the map by touch, in
+// again from the map's garage point, and the photo.
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
