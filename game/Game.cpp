@@ -352,11 +352,11 @@ void Game::clearLevel() {
     car->stop();
     car->clear();
     space_->clear();
+    background_->kill();  // its layers live in the world's back plane
+    background_.reset();
     removeChild(world_);
     world_ = nullptr;
     setUp_ = false;
-    background_->kill();
-    background_.reset();
     menu_->clear();
     // The car's engine sound stops and the positional loops are forgotten here.
     engine::anim::AnimationClock::shared().purge();

@@ -37,6 +37,7 @@ Launcher::Launcher() { instance = this; }
 Launcher::~Launcher() {
     if (instance == this) instance = nullptr;
     if (Star::assets == assets.get()) Star::assets = Dust::assets = nullptr;
+    SoundManager::release(assets.get());
 }
 
 void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main* entry) {

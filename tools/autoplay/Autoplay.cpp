@@ -2,11 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 #include <numbers>
-#include <thread>
 
 #include "engine/app/Files.h"
 #include "engine/display/Stage.h"
@@ -16,12 +13,11 @@
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/physics/Car.h"
-#include "game/physics/CarData.h"
-#include "game/physics/CarSetup.h"
 #include "game/view/Hood.h"
 #include "game/view/JumpButton.h"
 #include "game/view/Pedal.h"
 #include "tests/support/GlContext.h"
+#include "tools/autoplay/SceneRoad.h"
 
 namespace autoplay {
 
@@ -30,7 +26,6 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 0.5;
 constexpr int GAS = 1, JUMP = 2;  // finger ids
-constexpr double OPENING_SECONDS = 2.5;
 
 class Session {
 public:
@@ -64,38 +59,8 @@ private:
         return result;
     }
 
-    // Frames until `done`, loads finishing on worker threads in real time meanwhile.
-    bool runUntil(const std::function<bool()>& done, double realSeconds = 60) {
-        auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            app_->frame(FRAME);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     bool enterScene(Result& result) {
-        auto root = [] { return game::Launcher::instance; };
-        if (!runUntil([&] { return root() && root()->garageGroupLoaded(); }))
-            return fail(result, "the garage group never loaded"), false;
-        auto* catalogue = game::CarSetup::instance;
-        if (options_.car < 0 || options_.car >= int(catalogue->cars.size()))
-            return fail(result, "no such car"), false;
-        root()->fromShelfToGarage(catalogue->cars[size_t(options_.car)]->clone());
-        root()->fromGarageToMap();
-        if (!runUntil([&] { return root()->ridingLoaded(); }))
-            return fail(result, "the riding group never loaded"), false;
-        root()->onSceneSelect(options_.scene);
-        auto placed = [&] {
-            game::Game* game = root()->game();
-            return game && game->isSetUp() && game->car && game->car->space();
-        };
-        if (!runUntil(placed, 10)) return fail(result, "the scene never started"), false;
-        // The black cover takes every touch until the opening iris has gone.
-        for (double t = 0; t < OPENING_SECONDS; t += FRAME) app_->frame(FRAME);
-        return true;
+        return goToScene(*app_, options_.scene, options_.car, result.error);
     }
 
     void touch(int finger, engine::display::TouchPhase phase,

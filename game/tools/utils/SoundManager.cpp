@@ -50,6 +50,10 @@ bool busy(const SoundManager::Record& r) { return r.playing || (r.loop && r.loop
 }  // namespace
 
 void SoundManager::init(engine::assets::AssetManager* assets) { state().assets = assets; }
+
+void SoundManager::release(const engine::assets::AssetManager* assets) {
+    if (state().assets == assets) state().assets = nullptr;
+}
 void SoundManager::setDevice(engine::audio::AudioDevice* device) { state().device = device; }
 
 void SoundManager::startLoop(const std::string& name, double level, const std::string& group) {

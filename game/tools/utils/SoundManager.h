@@ -39,6 +39,8 @@ public:
     };
 
     static void init(engine::assets::AssetManager* assets);
+    // Forgets the asset manager when it is this one (its owner is going).
+    static void release(const engine::assets::AssetManager* assets);
     static void setDevice(engine::audio::AudioDevice* device);
 
     static void startLoop(const std::string& name, double level = 1,

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "GlContext.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
@@ -17,6 +16,7 @@
 #include "game/physics/CarSetup.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Setup.h"
+#include "tests/game/physics/CarFixture.h"
 
 using engine::display::DisplayObject;
 using engine::display::Sprite;
@@ -39,40 +39,7 @@ constexpr double GARAGE_SCALE = 0.4;
 constexpr int PLAIN_WHEELS = 0;
 constexpr int BIG_WHEELS = 1;
 
-// The car's pictures draw their paint canvas, so the suite needs a GL context.
-class CarTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { gl = new testsupport::GlContext(64, 64); }
-    static void TearDownTestSuite() {
-        delete gl;
-        gl = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(gl->runtime().ok()) << gl->runtime().error();
-        PhysicsData::reset();
-        game::Setup::setutpPhysics();
-        catalogue = std::make_unique<CarSetup>();
-        Time::clearAllDelays();
-        engine::app::Timers::shared().update(now);
-    }
-    void TearDown() override {
-        Time::clearAllDelays();
-        PhysicsData::reset();
-    }
-
-    std::unique_ptr<Car> makeCar(int slot = PLAIN_WHEELS) {
-        return std::make_unique<Car>(catalogue->cars[slot]->clone(), services());
-    }
-    game::Services services() { return {assets, nullptr, catalogue.get()}; }
-    void advanceClock(int64_t ms) { engine::app::Timers::shared().update(now += ms); }
-
-    static testsupport::GlContext* gl;
-    std::unique_ptr<CarSetup> catalogue;
-    engine::assets::AssetManager assets;
-    int64_t now = 1000;
-};
-
-testsupport::GlContext* CarTest::gl = nullptr;
+class CarTest : public CarFixture {};
 
 // The level's world: gravity downwards, spin drag, its step of 20 iterations.
 struct World {

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "GlContext.h"
 #include "engine/assets/AssetManager.h"
 #include "game/PhysicsData.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarSetup.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Setup.h"
+#include "tests/game/physics/CarFixture.h"
 
 using engine::physics::Vec2;
 using game::Car;
@@ -65,40 +65,16 @@ const DriveCase CASES[] = {
     {"stuck turning backwards", FRAME, GAS, false, 0, -3.99, {}, Reading::Impulse, 300},
 };
 
-// The car's pictures draw their paint canvas, so the suite needs a GL context.
-class DriveTest : public ::testing::Test {
+class DriveTest : public CarFixture {
 protected:
-    static void SetUpTestSuite() { gl = new testsupport::GlContext(64, 64); }
-    static void TearDownTestSuite() {
-        delete gl;
-        gl = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(gl->runtime().ok()) << gl->runtime().error();
-        game::PhysicsData::reset();
-        game::Setup::setutpPhysics();
-        catalogue = std::make_unique<game::CarSetup>();
-    }
-    void TearDown() override {
-        game::Time::clearAllDelays();
-        game::PhysicsData::reset();
-    }
-
     // A level-scale car after one step at rest, so the front wheel's rotation is on record.
     std::unique_ptr<Car> restingCar() {
-        auto car = std::make_unique<Car>(catalogue->cars[0]->clone(),
-                                         game::Services{assets, nullptr, catalogue.get()});
+        auto car = makeCar(0);
         car->setScale(0.3);
         car->update(FRAME);
         return car;
     }
-
-    static testsupport::GlContext* gl;
-    std::unique_ptr<game::CarSetup> catalogue;
-    engine::assets::AssetManager assets;
 };
-
-testsupport::GlContext* DriveTest::gl = nullptr;
 
 double read(const DriveCase& c, const Car& car) {
     const auto& wheel = *car.frontWheel;
