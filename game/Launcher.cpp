@@ -1,15 +1,19 @@
 #include "game/Launcher.h"
 
+#include <utility>
+
 #include "engine/app/Files.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
 #include "engine/store/Store.h"
+#include "game/Game.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/editor/TransformEditor.h"
+#include "game/log.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarSetup.h"
-#include "game/log.h"
+#include "game/proxy/GroundProxy.h"
 #include "game/tools/display/HitArea.h"
 #include "game/tools/display/Marker.h"
 #include "game/tools/utils/SoundManager.h"
@@ -36,7 +40,8 @@ Launcher::~Launcher() {
 void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main* entry) {
     main = entry;
     assets = std::move(manager);
-    sharedOB = std::make_unique<engine::store::Store>("map_state", engine::app::Files::storageDir());
+    sharedOB =
+        std::make_unique<engine::store::Store>("map_state", engine::app::Files::storageDir());
     // The unlock bookkeeping is made here from the store.
     Setup::setutpPhysics();
     emotions_ = std::make_unique<Emotions>();
@@ -68,7 +73,8 @@ void Launcher::onStartAssets() {
 
 void Launcher::onStartComplete() {
     organizer_->load(AssetsOrganizer::GARAGE, [this] {
-        if (const auto* data = assets->getObject("data")) TransformEditor::instance().setData(*data);
+        if (const auto* data = assets->getObject("data"))
+            TransformEditor::instance().setData(*data);
         garageLoaded_ = true;
         shelfStep();
         if (startWindow_) startWindow_->dataLoaded();
@@ -98,13 +104,61 @@ void Launcher::fromShelfToHome() {
 }
 
 void Launcher::fromShelfToGarage(std::shared_ptr<CarData> record) {
-    shelf_->clear();
-    shelf_.remove();
+    if (shelf_) {
+        shelf_->clear();
+        shelf_.remove();
+    }
     if (car_)
         car_->renew(std::move(record));
     else
         car_ = std::make_unique<Car>(std::move(record), *services_);
     // The garage is made once here, added on top and shown with the car.
+}
+
+void Launcher::fromGarageToMap() {
+    // The garage is cleared and taken off here.
+    if (ridingLoaded_) return toMap();
+    mapRequested_ = true;
+    organizer_->load(AssetsOrganizer::RIDING, [this] { onRidingLoaded(); });
+}
+
+void Launcher::onRidingLoaded() {
+    levels_ = std::make_unique<GroundProxy>(*assets, true, [this] {
+        ridingLoaded_ = true;
+        if (std::exchange(mapRequested_, false)) toMap();
+    });
+}
+
+void Launcher::toMap() {
+    // The map is made once, added at scale 0.5 and shown here.
+}
+
+void Launcher::onSceneSelect(int index) {
+    // The map is closed and taken off here.
+    if (!game_) {
+        game_.reset(std::make_unique<Game>(*services_, *levels_, black));
+        game_->showNextPoint = [this](int scene, int gifts) { showNextPoint(scene, gifts); };
+        game_->exitGame = [this] { exitGame(); };
+    }
+    game_.addTo(*this);
+    game_->prepare();
+    levels_->getScene(index, [this, index](GroundData2* record) {
+        if (!record) return exitGame();  // nothing to play: back to the map, nothing lost
+        game_->init(index, *car_);
+        // The music player prepares the scene's track and completes into startGame.
+        game_->startGame();
+    });
+}
+
+void Launcher::showNextPoint(int index, int gifts) {
+    game_.remove();
+    // The map is added and stores the finish here (finishScene with index and gifts).
+    (void)index, (void)gifts;
+}
+
+void Launcher::exitGame() {
+    game_.remove();
+    toMap();
 }
 
 void Launcher::fromGarageToShelf() {
@@ -115,7 +169,7 @@ void Launcher::fromGarageToShelf() {
 
 Car* Launcher::getCar() {
     // Until a garage exists the root's own car is the current one.
-    return instance ? instance->car_.get() : nullptr;
+    return instance ? instance->car_.get() : nullptr;  // the level run's car is the same one
 }
 
 Char* Launcher::getChar() {
@@ -127,7 +181,7 @@ void Launcher::activate(bool active) {
     log("Luncher activate");
     if (car_ && car_->carBodySprite) car_->carBodySprite->updateImages();
     if (shelf_) shelf_->updateImages();
-    (void)active;  // the level run is told here
+    if (game_) game_->activate(active);
 }
 
 void Launcher::isInGarageDrawings(bool stopAll) {

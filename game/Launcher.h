@@ -31,6 +31,8 @@ class CarSetup;
 class Char;
 struct CarData;
 class Emotions;
+class Game;
+class GroundProxy;
 class Main;
 class Start;
 
@@ -70,17 +72,31 @@ public:
     void fromShelfToGarage(std::shared_ptr<CarData> record);
     // The garage has faded to black: the shelf takes the car back with its new look.
     void fromGarageToShelf();
+    // The garage has faded to black: the map shows once "riding" has loaded (the first time).
+    void fromGarageToMap();
+    // A scene button of the map (the map has faded to black): the level run plays that scene;
+    // a level file that cannot be played leads back to the map.
+    void onSceneSelect(int index);
+    // The level's next road, after the iris has closed: the map stores the finish.
+    void showNextPoint(int index, int gifts);
+    // The level's exit road, after the iris has closed and the level was cleared.
+    void exitGame();
 
     Start* startWindow() const { return startWindow_.get(); }
     CarShelf* shelf() const { return shelf_.get(); }
     Car* car() const { return car_.get(); }
+    Game* game() const { return game_.get(); }
+    GroundProxy* levels() const { return levels_.get(); }
     bool garageGroupLoaded() const { return garageLoaded_; }
+    bool ridingLoaded() const { return ridingLoaded_; }
 
 private:
     void onStartAssets();
     void onStartComplete();
     void onGoingToGarage();
     void shelfStep();
+    void onRidingLoaded();
+    void toMap();
 
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
@@ -90,7 +106,10 @@ private:
     engine::display::Keeper<Start> startWindow_;
     engine::display::Keeper<CarShelf> shelf_;
     std::unique_ptr<Car> car_;
+    std::unique_ptr<GroundProxy> levels_;
+    engine::display::Keeper<Game> game_;
     bool garageLoaded_ = false, shelfRequested_ = false;
+    bool ridingLoaded_ = false, mapRequested_ = false;
 };
 
 }  // namespace game

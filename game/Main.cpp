@@ -23,9 +23,6 @@ Main* Main::instance = nullptr;
 Main* Main::launch(Application& app) {
     engine::display::TextField::setDefaultFont(
         (engine::app::Files::appDir() / "assets/fonts/Comfortaa-Bold.ttf").string());
-    app.onContextLost = [] {
-        if (auto* root = Launcher::instance; root && root->assets) root->assets->restoreTextures();
-    };
     return app.overlay().stage().add<Main>(app);
 }
 

@@ -5,10 +5,16 @@
 
 namespace engine::anim {
 
+namespace {
+AnimationClock* current = nullptr;
+}  // namespace
+
 AnimationClock& AnimationClock::shared() {
-    static AnimationClock clock;
-    return clock;
+    static AnimationClock fallback;
+    return current ? *current : fallback;
 }
+
+void AnimationClock::setShared(AnimationClock* clock) { current = clock; }
 
 AnimationClock::~AnimationClock() {
     for (IAnimatable* item : items_)

@@ -17,8 +17,11 @@ namespace engine::anim {
 
 class AnimationClock {
 public:
-    // The game's clock, driven by the frame loop.
+    // The running application's clock (the one setShared made current), driven
+    // by its frame loop; with none running, a default instance of the process.
     static AnimationClock& shared();
+    // Makes `clock` what shared() returns; nullptr goes back to the default.
+    static void setShared(AnimationClock* clock);
 
     AnimationClock() = default;
     ~AnimationClock();

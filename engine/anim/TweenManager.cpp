@@ -7,10 +7,16 @@
 
 namespace engine::anim {
 
+namespace {
+TweenManager* current = nullptr;
+}  // namespace
+
 TweenManager& TweenManager::shared() {
-    static TweenManager manager;
-    return manager;
+    static TweenManager fallback;
+    return current ? *current : fallback;
 }
+
+void TweenManager::setShared(TweenManager* manager) { current = manager; }
 
 TweenManager::~TweenManager() {
     for (Timeline* timeline : timelines_)

@@ -36,8 +36,11 @@ class Timeline;
 
 class TweenManager {
 public:
-    // The game's tweens, advanced by the frame loop.
+    // The running application's tweens (the manager setShared made current),
+    // advanced by its frame loop; with none running, a default instance of the process.
     static TweenManager& shared();
+    // Makes `manager` what shared() returns; nullptr goes back to the default.
+    static void setShared(TweenManager* manager);
 
     TweenManager() = default;
     ~TweenManager();

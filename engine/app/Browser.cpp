@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/app/MainQueue.h"
+#include "engine/log/Log.h"
 
 extern char** environ;
 
@@ -48,7 +48,7 @@ void Browser::setOpener(std::string program) {
 
 void Browser::open(const std::string& url, std::function<void(bool)> done) {
     if (!acceptable(url)) {
-        std::fprintf(stderr, "[browser] refused to open a malformed URL\n");
+        engine::log("browser", "refused to open a malformed URL");
         report(done, false);
         return;
     }
@@ -61,7 +61,7 @@ void Browser::open(const std::string& url, std::function<void(bool)> done) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        std::fprintf(stderr, "[browser] cannot start %s\n", program.c_str());
+        engine::log("browser", "cannot start " + program);
         report(done, false);
         return;
     }

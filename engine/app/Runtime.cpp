@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/ContextNotice.h"
 #include "engine/app/MainQueue.h"
 #include "engine/app/Timers.h"
 
@@ -105,6 +106,7 @@ void Runtime::handleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
         case SDL_RENDER_DEVICE_RESET:
             if (onContextLost) onContextLost();
+            ContextNotice::raise();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

@@ -58,7 +58,8 @@ public:
     // The application goes to the background (false) or comes back (true).
     std::function<void(bool active)> onActivate;
     std::function<void(int width, int height)> onResize;
-    // The GL context was lost and made anew: GPU objects must be rebuilt.
+    // The GL context was lost and made anew: GPU objects must be rebuilt. The
+    // handler runs first, then the ContextNotice reaches its subscribers.
     std::function<void()> onContextLost;
 
     bool active() const { return active_; }

@@ -6,10 +6,18 @@
 
 namespace engine::app {
 
+namespace {
+Timers* current = nullptr;
+// Ids are unique in the process, so an id kept from another instance cancels nothing here.
+Timers::Id nextId = 1;
+}  // namespace
+
 Timers& Timers::shared() {
-    static Timers timers;
-    return timers;
+    static Timers fallback;
+    return current ? *current : fallback;
 }
+
+void Timers::setShared(Timers* timers) { current = timers; }
 
 int64_t Timers::nowMs() {
     using namespace std::chrono;
@@ -17,7 +25,7 @@ int64_t Timers::nowMs() {
 }
 
 Timers::Id Timers::add(int64_t delayMs, int64_t periodMs, std::function<void()> call) {
-    Id id = nextId_++;
+    Id id = nextId++;
     timers_[id] = {now_ + std::max<int64_t>(0, delayMs), periodMs, std::move(call)};
     return id;
 }

@@ -12,8 +12,11 @@ class Timers {
 public:
     using Id = uint64_t;
 
-    // The process's timers, updated by the frame loop.
+    // The running application's timers (the ones setShared made current),
+    // updated by its frame loop; with none running, a default instance of the process.
     static Timers& shared();
+    // Makes `timers` what shared() returns; nullptr goes back to the default.
+    static void setShared(Timers* timers);
 
     // The millisecond wall clock the frame loop uses.
     static int64_t nowMs();
@@ -39,7 +42,6 @@ private:
         std::function<void()> call;
     };
     std::map<Id, Timer> timers_;
-    Id nextId_ = 1;
     int64_t now_ = 0;
 };
 

@@ -1,13 +1,14 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/anim/Handle.h"
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/audio/Sound.h"
+#include "engine/log/Log.h"
+#include "engine/render/GlContext.h"
 
 namespace engine::assets {
 
@@ -28,7 +29,7 @@ Kind kindOf(const fs::path& path) {
     return Kind::Other;
 }
 
-void logLine(const std::string& text) { std::fprintf(stderr, "[assets] %s\n", text.c_str()); }
+void logLine(const std::string& text) { engine::log("assets", text); }
 
 }  // namespace
 
@@ -58,11 +59,25 @@ struct AssetManager::Batch {
     std::vector<PendingAtlas> atlases;
 };
 
-AssetManager::AssetManager() = default;
+AssetManager::AssetManager()
+    : contextLost_(app::ContextNotice::subscribe([this] { restoreTextures(); })) {}
 
 AssetManager::~AssetManager() { worker_.waitIdle(); }
 
 std::string AssetManager::assetName(const fs::path& path) { return path.stem().string(); }
+
+render::Texture AssetManager::loadTexture(const fs::path& file, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return render::Texture();
+    };
+    auto bytes = app::Files::read(file);
+    if (!bytes) return fail("cannot read " + file.string());
+    std::string why;
+    auto pixels = decodePicture(*bytes, &why);
+    if (!pixels) return fail(file.string() + " is no picture: " + why);
+    return render::Texture(std::make_shared<render::GpuTexture>(std::move(*pixels)));
+}
 
 void AssetManager::enqueue(const fs::path& fileOrFolder) {
     std::error_code ec;
@@ -227,7 +242,7 @@ const AssetManager::Bytes* AssetManager::getByteArray(const std::string& name) c
 }
 
 void AssetManager::restoreTextures() {
-    render::GpuTexture::restoreAll();
+    render::GlContext::restoreTextures();
     auto listeners = restoredListeners_;
     for (auto& listener : listeners) listener();
 }

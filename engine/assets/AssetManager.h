@@ -19,7 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Lifetime.h"
-#include "engine/app/SerialWorker.h"
+#include "engine/app/ContextNotice.h"
+#include "engine/app/detail/SerialWorker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/render/Texture.h"
 
@@ -57,8 +58,14 @@ public:
     const Bytes* getByteArray(const std::string& name) const;
 
     // Re-uploads every texture after a lost GPU context, then tells the listeners.
+    // A manager does this by itself on every app::ContextNotice while it lives.
     void restoreTextures();
     void addTexturesRestoredListener(std::function<void()> listener);
+
+    // Reads and decodes a picture file now, on the calling thread, into a texture
+    // no manager keeps; an empty texture when it cannot, with the reason in `error`.
+    static render::Texture loadTexture(const std::filesystem::path& file,
+                                       std::string* error = nullptr);
 
     // The asset name of a file: its file name without the last extension.
     static std::string assetName(const std::filesystem::path& path);
@@ -78,6 +85,7 @@ private:
     std::map<std::string, Bytes> bytes_;
     std::vector<std::function<void()>> restoredListeners_;
     int loadsRunning_ = 0;
+    app::ContextNotice::Subscription contextLost_;
     app::SerialWorker worker_;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/assets/BitmapDecoder.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/app/MainQueue.h"
 #include "engine/assets/PictureDecoder.h"
+#include "engine/log/Log.h"
 
 namespace engine::assets {
 
@@ -23,7 +23,7 @@ void BitmapDecoder::decode(std::span<const uint8_t> bytes, std::function<void(Bi
         app::MainQueue::shared().post(
             [alive, bitmap, why, failed = !pixels, onDone = std::move(onDone)] {
                 if (alive.expired()) return;
-                if (failed) std::fprintf(stderr, "[assets] broken picture: %s\n", why.c_str());
+                if (failed) engine::log("assets", "broken picture: " + why);
                 onDone(std::move(*bitmap));
             });
     });

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
-#include "engine/audio/Voice.h"
+#include "engine/audio/detail/Voice.h"
+#include "engine/log/Log.h"
 
 namespace engine::audio {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int MIX_BUFFER_FRAMES = 1024;
 
 void logFailure(const char* what) {
-    std::fprintf(stderr, "[audio] %s: %s\n", what, Mix_GetError());
+    engine::log("audio", std::string(what) + ": " + Mix_GetError());
 }
 
 bool openMixer() {
@@ -38,7 +39,7 @@ bool openMixer() {
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int channels) {
     if (instance_) {
-        std::fprintf(stderr, "[audio] cannot open the audio device: it is open already\n");
+        engine::log("audio", "cannot open the audio device: it is open already");
         return nullptr;
     }
     if (!openMixer()) {

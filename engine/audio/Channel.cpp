@@ -1,6 +1,6 @@
 #include "engine/audio/Channel.h"
 
-#include "engine/audio/Voice.h"
+#include "engine/audio/detail/Voice.h"
 
 namespace engine::audio {
 

@@ -3,9 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/log/Log.h"
 
 namespace engine::audio {
 
@@ -18,7 +18,7 @@ bool MusicPlayer::play(const std::filesystem::path& file, int plays, double volu
     // SDL_mixer counts plays too, with -1 for without end (0 and 1 play once).
     const int loops = plays >= AudioDevice::LOOP_FOREVER ? -1 : std::max(plays, 1);
     if (!music_ || Mix_PlayMusic(music_, loops) < 0) {
-        std::fprintf(stderr, "[audio] cannot play music %s: %s\n", file.c_str(), Mix_GetError());
+        engine::log("audio", "cannot play music " + file.string() + ": " + Mix_GetError());
         stop();
         return false;
     }

@@ -4,14 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <climits>
-#include <cstdio>
 #include <string>
+
+#include "engine/log/Log.h"
 
 namespace engine::audio {
 namespace {
 
 void logFailure(const std::string& source, const char* reason) {
-    std::fprintf(stderr, "[audio] cannot load sound %s: %s\n", source.c_str(), reason);
+    engine::log("audio", "cannot load sound " + source + ": " + reason);
 }
 
 bool deviceInMixerFormat() {

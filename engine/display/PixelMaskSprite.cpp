@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/GlContext.h"
+
 namespace engine::display {
 
 using render::BlendMode;
@@ -37,7 +39,7 @@ void PixelMaskSprite::setAnimated(bool animated) {
 
 bool PixelMaskSprite::needsPicture(int width, int height) const {
     return animated_ || stale_ || !picture_ || picture_->width() != width ||
-           picture_->height() != height || pictureGeneration_ != GpuTexture::contextGeneration();
+           picture_->height() != height || pictureGeneration_ != render::GlContext::generation();
 }
 
 void PixelMaskSprite::render(Painter& painter, const Matrix& toStage, float parentAlpha) {
@@ -80,7 +82,7 @@ void PixelMaskSprite::makePicture(Painter& painter, const Rect& area) {
     painter.endTarget();
 
     pictureArea_ = area;
-    pictureGeneration_ = GpuTexture::contextGeneration();
+    pictureGeneration_ = render::GlContext::generation();
     stale_ = false;
 }
 

@@ -3,10 +3,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <utility>
 
+#include "engine/log/Log.h"
 
 namespace engine::display {
 
@@ -28,11 +28,11 @@ TTF_Font* openFont(const std::string& path, int pixels) {
     auto key = std::make_pair(path, pixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::fprintf(stderr, "[text] cannot start the font library: %s\n", TTF_GetError());
+        engine::log("text", std::string("cannot start the font library: ") + TTF_GetError());
         return fonts[key] = nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
-    if (!font) std::fprintf(stderr, "[text] cannot open font %s: %s\n", path.c_str(), TTF_GetError());
+    if (!font) engine::log("text", "cannot open font " + path + ": " + TTF_GetError());
     return fonts[key] = font;
 }
 

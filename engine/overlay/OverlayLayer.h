@@ -20,7 +20,7 @@
 #include "engine/display/DisplayList.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/Alert.h"
-#include "engine/overlay/PointerInput.h"
+#include "engine/overlay/detail/PointerInput.h"
 #include "engine/render/Painter.h"
 
 namespace engine::overlay {

@@ -1,4 +1,5 @@
 #pragma once
+// An axis-aligned box in world pixels, for area queries.
 
 #include <algorithm>
 

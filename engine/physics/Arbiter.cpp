@@ -1,8 +1,8 @@
 #include "engine/physics/Arbiter.h"
 
 #include "engine/physics/Body.h"
-#include "engine/physics/ChipmunkTypes.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
 
 namespace engine::physics {
 

@@ -1,4 +1,5 @@
 #pragma once
+// One touching shape pair as listeners see it: its shapes, contacts, normal and impulse.
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// How a body moves: static, kinematic or dynamic.
 
 namespace engine::physics {
 

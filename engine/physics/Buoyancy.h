@@ -1,4 +1,5 @@
 #pragma once
+// The submerged part of a shape in a fluid outline, which buoyancy and drag act on.
 
 #include <vector>
 

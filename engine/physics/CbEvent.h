@@ -1,4 +1,5 @@
 #pragma once
+// The moments an interaction listener fires at: begin, ongoing, end.
 
 namespace engine::physics {
 

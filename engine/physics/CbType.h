@@ -1,4 +1,5 @@
 #pragma once
+// Callback types: tags on shapes, bodies and compounds that listeners pair up.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The set of callback types one shape, body or compound carries.
 
 #include <vector>
 

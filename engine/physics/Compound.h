@@ -1,4 +1,5 @@
 #pragma once
+// Bodies and joints that enter and leave a space together.
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// One contact point of a collision.
 
 #include "engine/physics/Vec2.h"
 

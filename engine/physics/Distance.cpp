@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/ChipmunkTypes.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
 
 namespace engine::physics {
 

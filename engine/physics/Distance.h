@@ -1,4 +1,5 @@
 #pragma once
+// The signed distance between two shapes.
 
 namespace engine::physics {
 

@@ -1,4 +1,5 @@
 #pragma once
+// What a fluid shape does to shapes inside it: buoyancy and drag.
 
 namespace engine::physics {
 

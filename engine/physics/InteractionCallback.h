@@ -1,4 +1,5 @@
 #pragma once
+// What an interaction listener is told when it fires.
 
 #include <vector>
 

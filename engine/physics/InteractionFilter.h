@@ -1,4 +1,5 @@
 #pragma once
+// Category bits and masks that decide which shapes interact.
 
 #include <cstdint>
 

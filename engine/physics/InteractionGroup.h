@@ -1,4 +1,5 @@
 #pragma once
+// Sets of bodies that may ignore one another.
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// The kinds of contact listeners tell apart: collision, sensor, fluid.
 
 namespace engine::physics {
 

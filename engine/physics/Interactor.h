@@ -1,4 +1,5 @@
 #pragma once
+// One side of an interaction: the compound, body or shape carrying a callback type.
 
 #include <memory>
 #include <variant>

@@ -1,4 +1,5 @@
 #pragma once
+// The base of constraints between two bodies, or a body and the world.
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/physics/ChipmunkTypes.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
 
 namespace engine::physics {
 

@@ -1,4 +1,5 @@
 #pragma once
+// A joint that keeps one anchor on a line through the other, within limits.
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/Vec2.h"

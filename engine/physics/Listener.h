@@ -1,4 +1,5 @@
 #pragma once
+// Interaction and pre-collision listeners between two callback types.
 
 #include <functional>
 #include <memory>

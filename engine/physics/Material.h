@@ -1,4 +1,5 @@
 #pragma once
+// Elasticity, friction and density of a shape, and how two shapes' values mix.
 
 namespace engine::physics {
 

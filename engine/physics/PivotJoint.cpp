@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/physics/ChipmunkTypes.h"
-#include "engine/physics/SoftPivotConstraint.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
+#include "engine/physics/detail/SoftPivotConstraint.h"
 
 namespace engine::physics {
 

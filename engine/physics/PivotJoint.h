@@ -1,4 +1,5 @@
 #pragma once
+// A joint that pins two anchors together, stiff or soft.
 
 #include "engine/physics/Joint.h"
 #include "engine/physics/Vec2.h"
@@ -7,7 +8,7 @@ namespace engine::physics {
 
 /// Pins anchor1 on body1 to anchor2 on body2 (each in its body's frame, or a world point where
 /// the body is null). Stiff by default; soft, it pulls like a damped spring (see
-/// SoftPivotConstraint.h for the rule).
+/// detail/SoftPivotConstraint.h for the rule).
 class PivotJoint : public Joint {
 public:
     static std::shared_ptr<PivotJoint> create(std::shared_ptr<Body> body1,

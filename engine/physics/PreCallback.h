@@ -1,4 +1,5 @@
 #pragma once
+// What a pre-collision listener is told, and the decision it gives back.
 
 #include "engine/physics/Arbiter.h"
 #include "engine/physics/Interactor.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/ChipmunkTypes.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
 
 namespace engine::physics {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Polygon and circle shapes on bodies: geometry, material, filter, sensors and fluids.
 
 #include <memory>
 #include <vector>

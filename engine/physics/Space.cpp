@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/ChipmunkTypes.h"
 #include "engine/physics/Compound.h"
-#include "engine/physics/ContactRouter.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Listener.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
+#include "engine/physics/detail/ContactRouter.h"
 
 namespace engine::physics {
 

@@ -1,4 +1,5 @@
 #pragma once
+// A physics world that steps bodies, compounds and joints and dispatches listeners.
 
 #include <functional>
 #include <memory>

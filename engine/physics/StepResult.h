@@ -1,4 +1,5 @@
 #pragma once
+// How one step of a space went.
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Named values a body carries for its owner.
 
 #include <any>
 #include <map>

@@ -1,4 +1,5 @@
 #pragma once
+// The facade's 2D vector, in world pixels with y downwards.
 
 #include <cmath>
 

@@ -5,30 +5,17 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/detail/GlNames.h"
+
 namespace engine::render {
-
-namespace {
-
-// Live textures, for rebuilding after a lost context. Textures are made and
-// destroyed on the main thread only. Never destroyed itself: textures held by
-// other statics may be destroyed after it at exit.
-std::vector<GpuTexture*>& registry() {
-    static auto* all = new std::vector<GpuTexture*>();
-    return *all;
-}
-
-unsigned generation = 0;
-
-}  // namespace
 
 GpuTexture::GpuTexture(Pixels pixels, bool smoothing)
     : pixels_(std::move(pixels)), smoothing_(smoothing) {
-    registry().push_back(this);
+    detail::GlNames::textures().push_back(this);
 }
 
 GpuTexture::~GpuTexture() {
-    auto& all = registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    std::erase(detail::GlNames::textures(), this);
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (name_) glDeleteTextures(1, &name_);
 }
@@ -90,17 +77,6 @@ void GpuTexture::readBack(const Rect& region) {
             std::memcpy(pixels_.at(x0, y0 + y), &rows[size_t(y) * size_t(w) * 4], size_t(w) * 4);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-}
-
-void GpuTexture::forgetAllGlNames() {
-    for (GpuTexture* t : registry()) t->name_ = t->framebuffer_ = 0;
-    ++generation;
-}
-
-unsigned GpuTexture::contextGeneration() { return generation; }
-
-void GpuTexture::restoreAll() {
-    for (GpuTexture* t : registry()) t->upload();
 }
 
 }  // namespace engine::render

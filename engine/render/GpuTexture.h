@@ -35,16 +35,11 @@ public:
     // A framebuffer drawing into this texture (made on first use).
     GLuint framebuffer();
 
-    // Forget every GL name without deleting it: the context that owned them is gone.
-    static void forgetAllGlNames();
-    // Upload every live texture again into the current context.
-    static void restoreAll();
-    // Changes each time the GL names are forgotten, so that pictures kept only
-    // on the GPU can tell that they must be drawn again.
-    static unsigned contextGeneration();
-
 private:
+    friend class GlContext;
     void upload();
+    // Drops the names without deleting them: the context that owned them is gone.
+    void forgetGlNames() { name_ = framebuffer_ = 0; }
 
     Pixels pixels_;
     bool smoothing_;

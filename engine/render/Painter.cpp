@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/GlContext.h"
+
 namespace engine::render {
 
 namespace {
@@ -28,7 +30,7 @@ Painter::Painter() {
 }
 
 Painter::~Painter() {
-    if (generation_ != GpuTexture::contextGeneration()) return;  // names of a lost context
+    if (generation_ != GlContext::generation()) return;  // names of a lost context
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
@@ -170,9 +172,9 @@ void Painter::flush() {
         indices_.clear();
         return;
     }
-    if (generation_ != GpuTexture::contextGeneration()) {  // buffers of a lost context
+    if (generation_ != GlContext::generation()) {  // buffers of a lost context
         vertexBuffer_ = indexBuffer_ = 0;
-        generation_ = GpuTexture::contextGeneration();
+        generation_ = GlContext::generation();
     }
     if (!vertexBuffer_) glGenBuffers(1, &vertexBuffer_);
     if (!indexBuffer_) glGenBuffers(1, &indexBuffer_);
@@ -214,8 +216,7 @@ void Painter::forgetGlObjects() {
     vertices_.clear();
     indices_.clear();
     vertexBuffer_ = indexBuffer_ = 0;
-    GpuTexture::forgetAllGlNames();
-    Program::forgetAllGlNames();
+    GlContext::reset();
 }
 
 }  // namespace engine::render

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/BlendMode.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Matrix.h"
 #include "engine/render/Program.h"
@@ -91,7 +92,7 @@ private:
     State state_;
     std::vector<Target> targets_;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
-    unsigned generation_ = GpuTexture::contextGeneration();  // of the context the buffers live in
+    unsigned generation_ = GlContext::generation();  // of the context the buffers live in
     std::unique_ptr<GpuTexture> white_;
     int drawCalls_ = 0;
 };

@@ -1,7 +1,9 @@
 #include "engine/render/Program.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/render/detail/GlNames.h"
 
 namespace engine::render {
 
@@ -41,32 +43,21 @@ GLuint compile(GLenum kind, const std::string& source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "[render] shader does not compile: %s\n", log);
+        engine::log("render", std::string("shader does not compile: ") + log);
     }
     return shader;
-}
-
-// Live programs, for rebuilding after a lost context (main thread only).
-std::vector<Program*>& registry() {
-    static auto* all = new std::vector<Program*>();  // outlives every program, at exit too
-    return *all;
 }
 
 }  // namespace
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
     : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
-    registry().push_back(this);
+    detail::GlNames::programs().push_back(this);
 }
 
 Program::~Program() {
-    auto& all = registry();
-    std::erase(all, this);
+    std::erase(detail::GlNames::programs(), this);
     if (name_) glDeleteProgram(name_);
-}
-
-void Program::forgetAllGlNames() {
-    for (Program* p : registry()) p->name_ = 0;
 }
 
 Program& Program::standard() {
@@ -95,7 +86,7 @@ void Program::build() {
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(name_, sizeof log, nullptr, log);
-        std::fprintf(stderr, "[render] shader program does not link: %s\n", log);
+        engine::log("render", std::string("shader program does not link: ") + log);
     }
     mvp_ = glGetUniformLocation(name_, "uMvp");
     texture_ = glGetUniformLocation(name_, "uTexture");

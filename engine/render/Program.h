@@ -29,10 +29,10 @@ public:
     // Binds the program (building it first if the context has none) and sets its uniforms.
     void use(const float mvp[16], const Constants& constants);
 
-    // Forget every program's GL name: the context that owned them is gone.
-    static void forgetAllGlNames();
-
 private:
+    friend class GlContext;
+    // Drops the name without deleting it: the context that owned it is gone.
+    void forgetGlName() { name_ = 0; }
     void build();
 
     std::string vertexSource_;

@@ -1,14 +1,13 @@
 #pragma once
 // The skeleton runtime's one-line reports of faults (broken packs, unknown
-// names), on the standard error stream.
+// names), through the engine log sink.
 
-#include <cstdio>
 #include <string>
+
+#include "engine/log/Log.h"
 
 namespace engine::skeleton {
 
-inline void logLine(const std::string& text) {
-    std::fprintf(stderr, "[skeleton] %s\n", text.c_str());
-}
+inline void logLine(const std::string& text) { engine::log("skeleton", text); }
 
 }  // namespace engine::skeleton

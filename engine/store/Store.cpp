@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/log/Log.h"
 
 namespace engine::store {
 namespace fs = std::filesystem;
@@ -260,7 +261,7 @@ nlohmann::json Store::data() const {
 // One line per event, whatever the SQLite messages inside hold.
 void Store::log(std::string message) const {
     std::replace(message.begin(), message.end(), '\n', ' ');
-    std::cerr << "store " << name_ << ": " << message << '\n';
+    engine::logLine("store " + name_ + ": " + message);
 }
 
 }  // namespace engine::store

@@ -10,6 +10,8 @@
 #include "game/PhysicsData.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
+#include "game/tools/pool/ObjectPool.h"
+#include "game/view/Dust.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ constexpr float ADD_MARGIN = 256, DROP_MARGIN = 1024;
 constexpr float GROUND_SCALE_X = 1.01f;
 constexpr float GROUND_TOP = 132, FILL_TOP = 140, FILL_HEIGHT = 800;
 constexpr double COLUMN_ABOVE = 4000;
+constexpr unsigned DUST_POOL_SIZE = 100;
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
 
@@ -39,7 +42,9 @@ GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundP
       WHEELS_HIT(engine::physics::CbType::make()),
       WATER_HIT(engine::physics::CbType::make()),
       assets_(assets),
-      levels_(levels) {}
+      levels_(levels) {
+    ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
+}
 
 void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite& planA,
                           Sprite& planB, Sprite& planB2, Sprite& carPlan) {

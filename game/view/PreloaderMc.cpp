@@ -7,9 +7,8 @@
 #include <string>
 
 #include "engine/app/Files.h"
-#include "engine/assets/PictureDecoder.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "engine/render/GpuTexture.h"
 #include "engine/render/Texture.h"
 #include "game/log.h"
 
@@ -57,18 +56,10 @@ enum Mouth { SMALL, OH, BIG_SMILE };
 // The picture `name`, or an empty texture after one log line saying why not.
 Texture loadPicture(const std::string& name) {
     auto path = engine::app::Files::appDir() / "assets/overlay/preloader" / (name + ".png");
-    auto bytes = engine::app::Files::read(path);
-    if (!bytes) {
-        trace("preloader: cannot read " + path.string());
-        return {};
-    }
     std::string error;
-    auto pixels = engine::assets::decodePicture(*bytes, &error);
-    if (!pixels) {
-        trace("preloader: " + path.string() + " is no picture: " + error);
-        return {};
-    }
-    return Texture(std::make_shared<engine::render::GpuTexture>(std::move(*pixels)));
+    Texture texture = engine::assets::AssetManager::loadTexture(path, &error);
+    if (!texture) trace("preloader: " + error);
+    return texture;
 }
 
 // The piece as a picture, or as an empty container when it has none, so the

@@ -63,3 +63,13 @@ TEST(MainQueue, RunsPostedCallsInOrderAndDefersCallsPostedWhileDraining) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(queue.empty());
 }
+
+TEST(Timers, AnIdFromAnotherInstanceCancelsNothing) {
+    Timers first, second;
+    Timers::Id stale = first.setTimeout(10, [] {});
+    bool fired = false;
+    second.setTimeout(10, [&] { fired = true; });
+    second.cancel(stale);
+    second.update(10);
+    EXPECT_TRUE(fired);
+}

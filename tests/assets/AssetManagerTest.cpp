@@ -126,3 +126,26 @@ TEST(AssetManager, DestroyedWhileLoadingDeliversNothing) {
     engine::app::MainQueue::shared().drain();
     EXPECT_FALSE(completed);
 }
+
+TEST(AssetManager, LoadTextureDecodesAPictureNowOrSaysWhyNot) {
+    std::string error;
+    auto loose = AssetManager::loadTexture(kFixtures + "/assets_ok/loose.png", &error);
+    ASSERT_TRUE(loose) << error;
+    EXPECT_GT(loose.width(), 0);
+    EXPECT_GT(loose.height(), 0);
+
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const std::string missing = kFixtures + "/no_such_file.png";
+    const std::string broken = kFixtures + "/assets_broken/broken.png";
+    for (const Case& c :
+         {Case{missing, "cannot read " + missing}, Case{broken, broken + " is no picture: "}}) {
+        SCOPED_TRACE(c.file);
+        error.clear();
+        EXPECT_FALSE(AssetManager::loadTexture(c.file, &error));
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+    }
+    EXPECT_FALSE(AssetManager::loadTexture(missing));  // no error wanted: none given
+}

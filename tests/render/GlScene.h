@@ -14,8 +14,8 @@
 #include "engine/app/MainQueue.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/DisplayList.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuTexture.h"
-#include "engine/render/Program.h"
 
 class GlScene : public ::testing::Test {
 public:
@@ -38,10 +38,7 @@ public:
     }
 
     // Every GL name still held belongs to a context that is going or gone.
-    static void forgetContext() {
-        engine::render::GpuTexture::forgetAllGlNames();
-        engine::render::Program::forgetAllGlNames();
-    }
+    static void forgetContext() { engine::render::GlContext::reset(); }
 
     void SetUp() override {
         ASSERT_TRUE(gl->runtime().ok()) << gl->runtime().error();

@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/PixelMaskSprite.h"
 #include "engine/display/Quad.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuTexture.h"
 
 using namespace engine::display;
@@ -80,6 +81,6 @@ TEST_F(PixelMaskTest, CachedPictureComesBackAfterALostContext) {
     masked(0, false, &square);
     auto before = draw();
     list->painter().forgetGlObjects();
-    engine::render::GpuTexture::restoreAll();
+    engine::render::GlContext::restoreTextures();
     EXPECT_EQ(draw().rgba, before.rgba);
 }

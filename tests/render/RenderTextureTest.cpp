@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuTexture.h"
 
 using namespace engine::display;
@@ -108,7 +109,7 @@ TEST_F(RenderTextureTest, PaintSurvivesALostContext) {
     // The context is gone: every GL name is forgotten and the textures are
     // made again from their copies in main memory.
     list->painter().forgetGlObjects();
-    engine::render::GpuTexture::restoreAll();
+    engine::render::GlContext::restoreTextures();
     EXPECT_TRUE(testsupport::matchesGolden(draw(), "paint_canvas_two_passes"));
     EXPECT_EQ(draw().rgba, before.rgba);
 

@@ -8,15 +8,13 @@
 #include "engine/app/Files.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/render/Gl.h"
-#include "engine/render/GpuTexture.h"
-#include "engine/render/Program.h"
+#include "engine/render/GlContext.h"
 
 namespace testsupport {
 
 GlContext::GlContext(int width, int height) : width_(width), height_(height) {
     // GL names held from an earlier test's context mean nothing in this one.
-    engine::render::GpuTexture::forgetAllGlNames();
-    engine::render::Program::forgetAllGlNames();
+    engine::render::GlContext::reset();
     engine::app::Runtime::Options options;
     options.width = width;
     options.height = height;

@@ -14,8 +14,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/DisplayList.h"
 #include "engine/display/Quad.h"
-#include "engine/render/GpuTexture.h"
-#include "engine/render/Program.h"
+#include "engine/render/GlContext.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "engine/skeleton/SkeletonPack.h"
@@ -76,10 +75,7 @@ protected:
         forgetContext();
         delete gl;
     }
-    static void forgetContext() {
-        engine::render::GpuTexture::forgetAllGlNames();
-        engine::render::Program::forgetAllGlNames();
-    }
+    static void forgetContext() { engine::render::GlContext::reset(); }
     void SetUp() override { ASSERT_TRUE(gl->runtime().ok()) << gl->runtime().error(); }
 
     std::unique_ptr<CarBody> body(int slot = 0) {

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactRouter.h"
+#include "engine/physics/detail/ContactRouter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Buoyancy.h"
-#include "engine/physics/ChipmunkTypes.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
+#include "engine/physics/detail/ChipmunkTypes.h"
 
 namespace engine::physics {
 

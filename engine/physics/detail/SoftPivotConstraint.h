@@ -1,5 +1,4 @@
 #pragma once
-
 // A pivot that pulls its two anchors together like a damped spring of the given frequency (Hz)
 // and damping ratio, solved implicitly inside Chipmunk's iterations so that it stays stable at
 // any stiffness. With m the effective mass at the anchors (the mean of the inverse mass matrix's

@@ -1,4 +1,4 @@
-#include "engine/overlay/PointerInput.h"
+#include "engine/overlay/detail/PointerInput.h"
 
 #include "engine/display/Sprite.h"
 #include "engine/overlay/PointerEvent.h"

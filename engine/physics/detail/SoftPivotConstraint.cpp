@@ -1,4 +1,4 @@
-#include "engine/physics/SoftPivotConstraint.h"
+#include "engine/physics/detail/SoftPivotConstraint.h"
 
 // The private header declares Chipmunk's constraint base without C linkage of its own.
 extern "C" {

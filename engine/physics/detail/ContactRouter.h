@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the physics layer: routes Chipmunk's collision callbacks into the
+// facade's materials, fluids, pre-collision decisions and listener episodes.
 
 #include <chipmunk/chipmunk.h>
 

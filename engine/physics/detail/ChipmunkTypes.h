@@ -1,6 +1,6 @@
 #pragma once
-
 // Conversions between the facade's vectors and Chipmunk's, for the layer's own sources.
+
 #include <chipmunk/chipmunk.h>
 
 #include "engine/physics/Vec2.h"

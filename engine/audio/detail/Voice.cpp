@@ -1,4 +1,4 @@
-#include "engine/audio/Voice.h"
+#include "engine/audio/detail/Voice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/app/SerialWorker.h"
+#include "engine/app/detail/SerialWorker.h"
 
 namespace engine::app {
 

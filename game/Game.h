@@ -1,0 +1,100 @@
+#pragma once
+// The level run: plays one scene at a time, from the black cover through the opening iris, the
+// drive and the finish to the closing iris and back to the map. It owns the levels' physics
+// space, the world's display planes and the per-frame loop that steps the physics and drives
+// everything else.
+
+#include <functional>
+#include <memory>
+
+#include "engine/display/Keeper.h"
+#include "engine/display/Sprite.h"
+#include "game/Services.h"
+
+namespace engine::physics {
+class Space;
+}
+
+namespace game {
+
+class BgScroll;
+class Black;
+class BlackHole;
+class Camera;
+class Car;
+class GroundManager;
+class GroundProxy;
+class Hood;
+
+class Game : public engine::display::Sprite {
+public:
+    static Game* instance;
+
+    // `black` is the root's one black cover, taken while a level shows.
+    Game(const Services& services, GroundProxy& levels, engine::display::Keeper<Black>& black);
+    ~Game() override;
+
+    Car* car = nullptr;
+    int sceneId = 0;
+    std::unique_ptr<Camera> camera;
+    std::unique_ptr<GroundManager> groundManager;
+    Hood* menu() const { return menu_.get(); }
+
+    // The root's roads back to the map: after a finish (scene index, gift count) and after exit.
+    std::function<void(int sceneId, int gifts)> showNextPoint;
+    std::function<void()> exitGame;
+
+    // The black cover goes over the level run while the level file loads.
+    void prepare();
+    // Builds the scene and arms the frame loop; nothing while a level is set up.
+    void init(int index, Car& car);
+    // Starts the car and the driver and opens the iris.
+    void startGame();
+    // Going to the background (false) and back (true) stops and re-arms the loop of a level.
+    void activate(bool active);
+
+    // The roads out of a scene.
+    void nextLevel();
+    void exitLevel();
+    void replayLevel();
+    // The start trigger and the finish sensor.
+    void onStart();
+    void onFinish();
+
+    bool isSetUp() const { return setUp_; }
+    bool isArmed() const { return frameListener_ != 0; }
+    // One pass of the frame loop at the given clock time in milliseconds.
+    void frame(int64_t nowMs);
+
+private:
+    void buildLevel();
+    void buildPlanes();
+    void buildBackground();
+    void placeCar();
+    void makeHood();
+    void coverWithIris();
+    void arm();
+    void disarm();
+    void syncBodies();
+    void followWithIris();
+    // The closing iris of the next and exit roads; `then` runs once the cover is opaque.
+    void closeIris(std::function<void()> then);
+    void clearLevel();
+
+    Services services_;
+    GroundProxy& levels_;
+    engine::display::Keeper<Black>& black_;
+    std::unique_ptr<engine::physics::Space> space_;
+    engine::display::Sprite* world_ = nullptr;
+    engine::display::Sprite *planBack_ = nullptr, *planB2_ = nullptr, *planB_ = nullptr,
+                            *groundDisplay_ = nullptr, *planCar_ = nullptr, *planA_ = nullptr;
+    std::unique_ptr<BgScroll> background_;
+    engine::display::Keeper<Hood> menu_;
+    engine::display::Keeper<BlackHole> iris_;
+    bool setUp_ = false;
+    bool irisFollows_ = false;
+    int64_t previousMs_ = 0;
+    engine::display::EventDispatcher::ListenerId frameListener_ = 0;
+};
+
+}  // namespace game
