@@ -81,7 +81,8 @@ void MapButton::show(bool animation) {
     if (!animation) return;
     TweenManager::shared().killTweensOf(*pin_);
     pin_->setScale(OPEN_FROM);
-    TweenManager::shared().to(*pin_, OPEN_SECONDS, {.to = {{Prop::scale, 1}}, .ease = Ease::BackOut});
+    TweenManager::shared().to(*pin_, OPEN_SECONDS,
+                              {.to = {{Prop::scale, 1}}, .ease = Ease::BackOut});
     SoundManager::playSound(OPEN_SOUND);
     Time::delay(
         {this, "burst"},

@@ -1,6 +1,7 @@
 #include "game/window/MapProgress.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -11,7 +12,9 @@ namespace {
 std::optional<SceneProgressEntry> parse(const json& element) {
     if (!element.is_object()) return std::nullopt;
     SceneProgressEntry entry;
-    for (auto [key, flag] : {std::pair{"finished", &entry.finished}, {"unlocked", &entry.unlocked}}) {
+    const std::pair<const char*, bool*> flags[] = {{"finished", &entry.finished},
+                                                   {"unlocked", &entry.unlocked}};
+    for (auto [key, flag] : flags) {
         auto it = element.find(key);
         if (it == element.end()) continue;
         if (!it->is_boolean()) return std::nullopt;
