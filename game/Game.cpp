@@ -43,7 +43,6 @@ Game* Game::instance = nullptr;
 namespace {
 constexpr double GRAVITY_Y = 2500, ANGULAR_DRAG = 5;
 constexpr int ITERATIONS = 20;
-constexpr double MIN_STEP = 0.01, MAX_STEP = 0.04;
 constexpr double FALL_LIMIT_Y = 2000;
 constexpr float START_ZOOM = 0.5f, CAR_SCALE = 0.3f;
 constexpr double PLACE_CAR_SECONDS = 0.05;
@@ -229,12 +228,10 @@ void Game::disarm() {
 }
 
 void Game::frame(int64_t nowMs) {
-    if (nowMs == previousMs_) return;
-    double dt = double(nowMs - previousMs_) / 1000;
-    if (dt < MIN_STEP) return;  // the time adds up for the next frame
-    dt = std::min(dt, MAX_STEP);
+    auto step = step_.next(nowMs);
+    if (!step) return;
+    double dt = *step;
     space_->step(dt, ITERATIONS, ITERATIONS);  // a failed step is ignored
-    previousMs_ = nowMs;
     car->update(dt);
     syncBodies();
     camera->updateCarPosition({float(car->position().x), float(car->position().y)},

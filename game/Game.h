@@ -10,6 +10,7 @@
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "game/Services.h"
+#include "game/utils/FrameStep.h"
 
 namespace engine::physics {
 class Space;
@@ -93,7 +94,7 @@ private:
     engine::display::Keeper<BlackHole> iris_;
     bool setUp_ = false;
     bool irisFollows_ = false;
-    int64_t previousMs_ = 0;
+    FrameStep step_{0.01, 0.04};  // kept from level to level
     engine::display::EventDispatcher::ListenerId frameListener_ = 0;
 };
 

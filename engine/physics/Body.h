@@ -1,4 +1,6 @@
 #pragma once
+// A rigid body: static, dynamic or kinematic, with its shapes, placement and motion, mass
+// settings, callback types, the user data level files name and the typed owner link.
 
 #include <cstdint>
 #include <memory>

@@ -33,18 +33,24 @@ void main() {
 }
 )";
 
+// Logs the GL info log of a shader or program whose `status` query failed.
+void checkStatus(GLuint object, GLenum status, void (*getIv)(GLuint, GLenum, GLint*),
+                 void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* failure) {
+    GLint ok = 0;
+    getIv(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    engine::log("render", std::string(failure) + log);
+}
+
 GLuint compile(GLenum kind, const std::string& source) {
     GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        engine::log("render", std::string("shader does not compile: ") + log);
-    }
+    checkStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog,
+                "shader does not compile: ");
     return shader;
 }
 
@@ -81,13 +87,8 @@ void Program::build() {
     glLinkProgram(name_);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(name_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(name_, sizeof log, nullptr, log);
-        engine::log("render", std::string("shader program does not link: ") + log);
-    }
+    checkStatus(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog,
+                "shader program does not link: ");
     mvp_ = glGetUniformLocation(name_, "uMvp");
     texture_ = glGetUniformLocation(name_, "uTexture");
     constants_ = glGetUniformLocation(name_, "uConstants");

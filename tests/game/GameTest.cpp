@@ -1,0 +1,128 @@
+// The level run on the real application, headless with a manual clock: the root's roads into a
+// scene and out of it by exit, next and replay, each road once however often it is tapped, and
+// a level file that cannot be played leading back to the map.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Space.h"
+#include "game/Game.h"
+#include "game/Launcher.h"
+#include "game/physics/Car.h"
+#include "game/physics/CarData.h"
+#include "game/physics/CarSetup.h"
+#include "game/proxy/GroundData2.h"
+#include "game/proxy/GroundProxy.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/utils/GroundManager.h"
+#include "game/view/Hood.h"
+#include "game/view/Pedal.h"
+#include "game/window/Final.h"
+#include "tests/game/RunningGame.h"
+
+using game::Game;
+using game::Launcher;
+
+namespace {
+
+class LevelRun : public RunningGame {
+protected:
+    void SetUp() override {
+        RunningGame::SetUp();
+        ASSERT_TRUE(runUntil([] { return root() && root()->garageGroupLoaded(); }));
+        root()->fromShelfToGarage(game::CarSetup::instance->cars[1]->clone());
+        root()->fromGarageToMap();
+        ASSERT_TRUE(runUntil([] { return root()->ridingLoaded(); }));
+    }
+    static Launcher* root() { return Launcher::instance; }
+    static Game* level() { return root()->game(); }
+
+    // Opens a scene and waits until the opening iris has gone.
+    void play(int scene) {
+        root()->onSceneSelect(scene);
+        ASSERT_TRUE(
+            runUntil([] { return level() && level()->isSetUp() && level()->car->space(); }));
+        runFor(2.5);
+    }
+    bool onRoot() const { return level() && level()->parent() == root(); }
+};
+
+}  // namespace
+
+TEST_F(LevelRun, ExitLeadsToTheMapOnceHoweverOftenItIsTapped) {
+    play(0);
+    int exits = 0;
+    level()->exitGame = [&] { ++exits; };
+    auto& hood = *level()->menu();
+    press(at(hood.gasPedal()));
+    runFor(1);
+    EXPECT_GT(level()->car->position().x, level()->groundManager->startPosition().x + 100);
+    tap(hood.exitButton());
+    tap(hood.exitButton());  // lands on the black cover
+    runFor(1.5);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(level()->isSetUp());
+    EXPECT_FALSE(level()->isArmed());
+    EXPECT_EQ(level()->car->space(), nullptr);
+}
+
+TEST_F(LevelRun, TheWindowComesThreeSecondsAfterTheFinishAndNextGoesOnce) {
+    play(0);
+    int nexts = 0, gifts = -1;
+    level()->showNextPoint = [&](int scene, int count) {
+        ++nexts;
+        gifts = count;
+        EXPECT_EQ(scene, 0);
+    };
+    level()->onFinish();
+    EXPECT_TRUE(level()->car->breakOn);
+    runFor(2.8);
+    EXPECT_FALSE(level()->menu()->covered());
+    runFor(0.4);
+    ASSERT_TRUE(level()->menu()->covered());
+    runFor(0.6);  // the window pops in
+    auto* next = level()->menu()->final().nextButton();
+    tap(*next);
+    tap(*next);
+    runFor(1.5);
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(gifts, 0);
+    EXPECT_FALSE(level()->isSetUp());
+}
+
+TEST_F(LevelRun, ReplayRebuildsTheSceneFromItsRecordWithThePedalsUp) {
+    play(0);
+    auto* record = root()->levels()->scenes.at(0).get();
+    auto& hood = *level()->menu();
+    press(at(hood.gasPedal()));  // held through the finish: its release is never seen
+    level()->onFinish();
+    runFor(3.8);
+    auto* replay = hood.final().replayButton();
+    mouse(SDL_MOUSEBUTTONUP, {0, 0});
+    tap(*replay);
+    tap(*replay);
+    runFor(1);
+    ASSERT_TRUE(level()->isSetUp());
+    EXPECT_FALSE(hood.gazPressed);
+    EXPECT_FALSE(hood.covered());
+    EXPECT_FALSE(level()->car->breakOn);
+    EXPECT_EQ(root()->levels()->scenes.size(), 1u);
+    EXPECT_EQ(root()->levels()->scenes.at(0).get(), record);
+    EXPECT_NEAR(level()->car->position().x, level()->groundManager->startPosition().x, 50);
+}
+
+TEST_F(LevelRun, BackgroundStopsTheLoopAndTheReturnArmsItAgain) {
+    play(0);
+    root()->activate(false);
+    EXPECT_FALSE(level()->isArmed());
+    EXPECT_FALSE(level()->groundManager->gameOn);
+    root()->activate(true);
+    EXPECT_TRUE(level()->isArmed());
+    EXPECT_TRUE(level()->groundManager->gameOn);
+}
+
+TEST_F(LevelRun, ALevelThatCannotBePlayedLeadsBackToTheMap) {
+    root()->onSceneSelect(8);  // the ninth level file is not shipped yet
+    EXPECT_TRUE(runUntil([] { return level() && !level()->parent(); }, 10));
+    EXPECT_FALSE(level()->isSetUp());
+}
