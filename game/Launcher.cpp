@@ -25,6 +25,7 @@
 #include "game/view/Star.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
+#include "game/window/Map.h"
 #include "game/window/Start.h"
 
 namespace game {
@@ -132,29 +133,43 @@ void Launcher::leaveGarage() {
 
 void Launcher::fromGarageToMap() {
     leaveGarage();
-    if (ridingLoaded_) return toMap();
+    Map& shown = addMap();
+    if (ridingLoaded_) return shown.show();
     mapRequested_ = true;
     organizer_->load(AssetsOrganizer::RIDING, [this] { onRidingLoaded(); });
 }
 
 void Launcher::openGarage() {
-    // The map is closed and taken off here.
+    leaveMap();
     showGarage();
 }
 
 void Launcher::onRidingLoaded() {
     levels_ = std::make_unique<GroundProxy>(*assets, true, [this] {
         ridingLoaded_ = true;
-        if (std::exchange(mapRequested_, false)) toMap();
+        if (std::exchange(mapRequested_, false) && map_) map_->show();
     });
 }
 
-void Launcher::toMap() {
-    // The map is made once, added at scale 0.5 and shown here.
+Map& Launcher::addMap() {
+    if (!map_) {
+        map_.reset(std::make_unique<Map>(*services_, *sharedOB));
+        map_->onSceneSelect = [this](int scene, const std::string&) { onSceneSelect(scene); };
+        map_->openGarage = [this] { openGarage(); };
+    }
+    Map* added = map_.addTo(*this);
+    added->setScale(0.5f);
+    return *added;
+}
+
+void Launcher::leaveMap() {
+    if (!map_) return;
+    map_->close();
+    map_.remove();
 }
 
 void Launcher::onSceneSelect(int index) {
-    // The map is closed and taken off here.
+    leaveMap();
     if (!game_) {
         game_.reset(std::make_unique<Game>(*services_, *levels_, black));
         game_->showNextPoint = [this](int scene, int gifts) { showNextPoint(scene, gifts); };
@@ -172,13 +187,12 @@ void Launcher::onSceneSelect(int index) {
 
 void Launcher::showNextPoint(int index, int gifts) {
     game_.remove();
-    // The map is added and stores the finish here (finishScene with index and gifts).
-    (void)index, (void)gifts;
+    addMap().finishScene(index, gifts);
 }
 
 void Launcher::exitGame() {
     game_.remove();
-    toMap();
+    addMap().show();
 }
 
 void Launcher::fromGarageToShelf() {

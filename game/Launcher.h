@@ -35,6 +35,7 @@ class Game;
 class Garage;
 class GroundProxy;
 class Main;
+class Map;
 class Start;
 
 class Launcher : public engine::display::Sprite {
@@ -88,6 +89,7 @@ public:
     Start* startWindow() const { return startWindow_.get(); }
     CarShelf* shelf() const { return shelf_.get(); }
     Garage* garage() const { return garage_.get(); }
+    Map* map() const { return map_.get(); }
     Car* car() const { return car_.get(); }
     Game* game() const { return game_.get(); }
     GroundProxy* levels() const { return levels_.get(); }
@@ -104,7 +106,8 @@ private:
     // Stops the garage's step and takes it off.
     void leaveGarage();
     void onRidingLoaded();
-    void toMap();
+    Map& addMap();
+    void leaveMap();
 
     std::unique_ptr<AssetsOrganizer> organizer_;
     std::unique_ptr<Emotions> emotions_;
@@ -114,6 +117,7 @@ private:
     engine::display::Keeper<Start> startWindow_;
     engine::display::Keeper<CarShelf> shelf_;
     engine::display::Keeper<Garage> garage_;
+    engine::display::Keeper<Map> map_;
     std::unique_ptr<Car> car_;
     std::unique_ptr<GroundProxy> levels_;
     engine::display::Keeper<Game> game_;
