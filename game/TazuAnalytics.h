@@ -27,10 +27,12 @@ public:
     static void logGEvent(const std::string& category, const std::string& action,
                           const std::optional<std::string>& label = std::nullopt,
                           double value = std::numeric_limits<double>::quiet_NaN());
-    static void logEvent(const std::string& name, const std::optional<Params>& params = std::nullopt);
+    static void logEvent(const std::string& name,
+                         const std::optional<Params>& params = std::nullopt);
     static void startEvent(const std::string& name,
                            const std::optional<Params>& params = std::nullopt);
-    static void endEvent(const std::string& name, const std::optional<Params>& params = std::nullopt);
+    static void endEvent(const std::string& name,
+                         const std::optional<Params>& params = std::nullopt);
     static void logError(const std::string& name, const std::string& text);
 };
 

@@ -31,14 +31,15 @@ struct LogPart {
 };
 
 inline LogPart logPart(std::string_view s) { return {std::string(s), !s.empty()}; }
-inline LogPart logPart(const char* s) { return s ? logPart(std::string_view(s)) : LogPart{"null", false}; }
+inline LogPart logPart(const char* s) {
+    return s ? logPart(std::string_view(s)) : LogPart{"null", false};
+}
 inline LogPart logPart(const std::string& s) { return logPart(std::string_view(s)); }
 inline LogPart logPart(bool b) { return {b ? "true" : "false", b}; }
 inline LogPart logPart(std::nullptr_t) { return {"null", false}; }
 inline LogPart logPart(std::nullopt_t) { return {"null", false}; }
 template <class T>
-    requires std::is_arithmetic_v<T>
-LogPart logPart(T n) {
+requires std::is_arithmetic_v<T> LogPart logPart(T n) {
     double d = double(n);
     return {numberText(d), !(d == 0 || std::isnan(d))};
 }

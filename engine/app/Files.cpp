@@ -70,7 +70,7 @@ fs::path Files::storageDir() {
     if (storageDirSetting().empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        fs::path base = xdg && *xdg ? fs::path(xdg)
+        fs::path base = xdg && *xdg     ? fs::path(xdg)
                         : home && *home ? fs::path(home) / ".local" / "share"
                                         : fs::temp_directory_path();
         storageDirSetting() = base / kAppName;

@@ -101,9 +101,15 @@ void Runtime::handleEvent(const SDL_Event& e) {
         if (onPointer) onPointer(id, phase, x, y);
     };
     switch (e.type) {
-        case SDL_QUIT: quitting_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
-        case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+        case SDL_QUIT:
+            quitting_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setActive(true);
+            break;
         case SDL_RENDER_DEVICE_RESET:
             if (onContextLost) onContextLost();
             ContextNotice::raise();
@@ -111,13 +117,18 @@ void Runtime::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setActive(false);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setActive(true);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (onResize) onResize(e.window.data1, e.window.data2);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -138,7 +149,7 @@ void Runtime::handleEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Began
+            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Began
                                  : e.type == SDL_FINGERUP ? PointerPhase::Ended
                                                           : PointerPhase::Moved;
             // Finger ids start at 1 so they never meet the mouse's 0.
@@ -146,7 +157,8 @@ void Runtime::handleEvent(const SDL_Event& e) {
                     e.tfinger.y * float(h));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -20,7 +20,8 @@ enum class Kind { Picture, Atlas, Object, Sound, Bytes, Other };
 
 Kind kindOf(const fs::path& path) {
     std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (ext == ".png") return Kind::Picture;
     if (ext == ".xml") return Kind::Atlas;
     if (ext == ".json") return Kind::Object;
@@ -127,8 +128,7 @@ void AssetManager::startBatch(std::shared_ptr<Batch> batch) {
                     if (!file->pixels) file->error = "broken picture " + path.string() + ": " + why;
                 } else if (file->kind == Kind::Object) {
                     file->object = nlohmann::json::parse(*file->bytes, nullptr, false);
-                    if (file->object.is_discarded())
-                        file->error = "broken JSON " + path.string();
+                    if (file->object.is_discarded()) file->error = "broken JSON " + path.string();
                 }
             }
             onMain([file, batch](AssetManager& m) { m.integrate(*file, *batch); });
@@ -159,15 +159,20 @@ void AssetManager::integrate(Loaded& file, Batch& batch) {
                     batch.atlases.push_back({file.path, imagePath, std::move(*regions)});
                 break;
             }
-            case Kind::Object: objects_[name] = std::move(file.object); break;
+            case Kind::Object:
+                objects_[name] = std::move(file.object);
+                break;
             case Kind::Sound:
                 if (auto sound = audio::Sound::fromMemory(*file.bytes))
                     sounds_[name] = std::move(sound);
                 else
                     logLine("broken sound " + file.path.string());
                 break;
-            case Kind::Bytes: bytes_[name] = std::move(*file.bytes); break;
-            case Kind::Other: break;
+            case Kind::Bytes:
+                bytes_[name] = std::move(*file.bytes);
+                break;
+            case Kind::Other:
+                break;
         }
     }
     ++batch.done;
@@ -177,9 +182,9 @@ void AssetManager::integrate(Loaded& file, Batch& batch) {
 
 void AssetManager::finishBatch(Batch& batch) {
     for (auto& pending : batch.atlases) {
-        fs::path image = pending.xmlPath.parent_path() /
-                         (pending.imagePath.empty() ? assetName(pending.xmlPath) + ".png"
-                                                    : pending.imagePath);
+        fs::path image =
+            pending.xmlPath.parent_path() /
+            (pending.imagePath.empty() ? assetName(pending.xmlPath) + ".png" : pending.imagePath);
         auto picture = batch.pictures.find(image);
         if (picture == batch.pictures.end()) {
             logLine("atlas " + pending.xmlPath.string() + " has no picture " + image.string());

@@ -26,10 +26,9 @@ std::optional<std::map<std::string, TextureAtlas::Region>> TextureAtlas::parse(
         r.region = {sub.attribute("x").as_float(), sub.attribute("y").as_float(),
                     sub.attribute("width").as_float(), sub.attribute("height").as_float()};
         if (sub.attribute("frameWidth"))
-            r.frame = render::Rect{sub.attribute("frameX").as_float(),
-                                   sub.attribute("frameY").as_float(),
-                                   sub.attribute("frameWidth").as_float(),
-                                   sub.attribute("frameHeight").as_float()};
+            r.frame = render::Rect{
+                sub.attribute("frameX").as_float(), sub.attribute("frameY").as_float(),
+                sub.attribute("frameWidth").as_float(), sub.attribute("frameHeight").as_float()};
         regions[name] = r;
     }
     return regions;

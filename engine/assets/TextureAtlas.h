@@ -25,7 +25,8 @@ public:
                                                               std::string* imagePath,
                                                               std::string* error);
 
-    TextureAtlas(std::shared_ptr<render::GpuTexture> picture, std::map<std::string, Region> regions);
+    TextureAtlas(std::shared_ptr<render::GpuTexture> picture,
+                 std::map<std::string, Region> regions);
 
     // An empty texture when the name is absent.
     render::Texture getTexture(const std::string& name) const;

@@ -107,7 +107,9 @@ Rect DisplayObject::bounds(const DisplayObject* space) const {
     return {l, t, r - l, b - t};
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return transformationMatrixTo(nullptr).apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return transformationMatrixTo(nullptr).apply(p);
+}
 
 Point DisplayObject::globalToLocal(Point p) const {
     return transformationMatrixTo(nullptr).inverted().apply(p);

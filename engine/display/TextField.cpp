@@ -117,15 +117,16 @@ void TextField::rasterise() {
     texture_ = std::make_unique<render::GpuTexture>(std::move(pixels));
 }
 
-void TextField::render(render::Painter& painter, const render::Matrix& toStage,
-                       float parentAlpha) {
+void TextField::render(render::Painter& painter, const render::Matrix& toStage, float parentAlpha) {
     if (dirty_ || resolution_ != resolution()) rasterise();
     if (!texture_) return;
     float w = textWidth_, h = textHeight_;
-    float left = hAlign_ == HAlign::Left ? 0 : hAlign_ == HAlign::Center ? (boxWidth_ - w) / 2
-                                                                         : boxWidth_ - w;
-    float top = vAlign_ == VAlign::Top ? 0 : vAlign_ == VAlign::Center ? (boxHeight_ - h) / 2
-                                                                       : boxHeight_ - h;
+    float left = hAlign_ == HAlign::Left     ? 0
+                 : hAlign_ == HAlign::Center ? (boxWidth_ - w) / 2
+                                             : boxWidth_ - w;
+    float top = vAlign_ == VAlign::Top      ? 0
+                : vAlign_ == VAlign::Center ? (boxHeight_ - h) / 2
+                                            : boxHeight_ - h;
     render::Painter::State state;
     state.texture = texture_.get();
     state.blend = blendMode();

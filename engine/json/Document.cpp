@@ -14,8 +14,8 @@ std::string parseFault(const nlohmann::json::parse_error& error) {
     auto colon = text.find(": ", at);
     if (at == std::string::npos || colon == std::string::npos)
         return "byte " + std::to_string(error.byte) + ": the JSON does not parse";
-    return text.substr(at + 3, colon - at - 3) + ": the JSON does not parse: " +
-           text.substr(colon + 2);
+    return text.substr(at + 3, colon - at - 3) +
+           ": the JSON does not parse: " + text.substr(colon + 2);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ void Painter::ortho(float width, float height, bool flipY, float out[16]) {
 }
 
 void Painter::beginFrame(int viewportX, int viewportY, int viewportWidth, int viewportHeight,
-                         float stageWidth, float stageHeight,
-                         std::optional<uint32_t> clearColor) {
+                         float stageWidth, float stageHeight, std::optional<uint32_t> clearColor) {
     drawCalls_ = 0;
     targets_.clear();
     Target screen{nullptr, viewportX, viewportY, viewportWidth, viewportHeight, {}};
@@ -63,7 +62,8 @@ void Painter::beginFrame(int viewportX, int viewportY, int viewportWidth, int vi
     glDisable(GL_SCISSOR_TEST);
     if (!clearColor) return;
     uint32_t c = *clearColor;
-    glClearColor(((c >> 16) & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, (c & 0xff) / 255.0f, 1.0f);
+    glClearColor(((c >> 16) & 0xff) / 255.0f, ((c >> 8) & 0xff) / 255.0f, (c & 0xff) / 255.0f,
+                 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

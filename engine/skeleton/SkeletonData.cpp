@@ -73,8 +73,7 @@ std::vector<Keyframe<T>> readKeys(const Value& keys, float duration,
     for (const Value& k : keys.elements()) {
         Keyframe<T> key;
         key.time = number(k.object(), "time", 0);
-        if (key.time < 0 || key.time > duration)
-            k.fail("a key's time lies outside the animation");
+        if (key.time < 0 || key.time > duration) k.fail("a key's time lies outside the animation");
         if (!out.empty() && key.time < out.back().time) k.fail("key times go backwards");
         key.value = value(k);
         key.curve = readCurve(k);
@@ -176,8 +175,7 @@ private:
             if (b.has("parent")) {
                 std::string parent = name(b, "parent");
                 bone.parent = indexOf(out.bones, parent);
-                if (bone.parent < 0)
-                    b.at("parent").fail("'" + parent + "' is not an earlier bone");
+                if (bone.parent < 0) b.at("parent").fail("'" + parent + "' is not an earlier bone");
             }
             bone.setup = readTransform(b);
             out.bones.push_back(std::move(bone));

@@ -59,11 +59,12 @@ void Char::showEmotion(const std::string& id, double delay) {
         return;
     }
     // The driver may be gone when the delay runs out.
-    Time::delay({this, "showEmotion"},
-                [self = engine::anim::Handle<Char>(this), id] {
-                    if (self) self->showEmotion(id);
-                },
-                delay);
+    Time::delay(
+        {this, "showEmotion"},
+        [self = engine::anim::Handle<Char>(this), id] {
+            if (self) self->showEmotion(id);
+        },
+        delay);
 }
 
 void Char::playEmotion(const std::string& id) {

@@ -37,7 +37,8 @@ TransformEditor& TransformEditor::instance() {
 }
 
 TransformEditor::TransformEditor() {
-    if (made) throw std::logic_error("Singleton can only be accessed through TransformEditor.instance");
+    if (made)
+        throw std::logic_error("Singleton can only be accessed through TransformEditor.instance");
     made = true;
 }
 
@@ -54,7 +55,8 @@ void TransformEditor::setData(const nlohmann::json& data) {
     }
 }
 
-void TransformEditor::registerObject(engine::display::DisplayObject& object, const std::string& id) {
+void TransformEditor::registerObject(engine::display::DisplayObject& object,
+                                     const std::string& id) {
     object.setName(id);
     if (auto entry = data_.find(id); entry != data_.end()) setParams(object, *entry);
 }

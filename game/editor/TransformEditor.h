@@ -3,9 +3,8 @@
 // "assets/editor/data.json". A screen registers a display object under its
 // layout name and the object takes the stored properties at once.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine::display {
 class DisplayObject;

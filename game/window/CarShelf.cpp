@@ -213,10 +213,9 @@ void CarShelf::onRideComplete() {
 
 void CarShelf::onHome() {
     Image& cover = coverOn(0);
-    TweenManager::shared().to(cover, HOME_FADE_SECONDS,
-                              {.to = {{Prop::alpha, 1}}, .onComplete = [] {
-                                   Launcher::instance->fromShelfToHome();
-                               }});
+    TweenManager::shared().to(
+        cover, HOME_FADE_SECONDS,
+        {.to = {{Prop::alpha, 1}}, .onComplete = [] { Launcher::instance->fromShelfToHome(); }});
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
 }

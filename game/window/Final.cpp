@@ -6,9 +6,9 @@
 #include "engine/display/Image.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
-#include "game/log.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/log.h"
 #include "game/setParams.h"
 #include "game/tools/display/SimpleButton.h"
 

@@ -43,8 +43,8 @@ constexpr float SPOT_SCALE = 0.9f;
 constexpr float COVER_OVERLAP = 10;
 
 const char* const ICONS[Map::SCENES] = {
-    "ico__egle",        "ico__medziai", "ico__pliazas",     "ico__raudonaola", "ico__pilis",
-    "ico__ola",         "ico__uola",    "ico__medisplikas", "ico__kalnai",
+    "ico__egle", "ico__medziai", "ico__pliazas",     "ico__raudonaola", "ico__pilis",
+    "ico__ola",  "ico__uola",    "ico__medisplikas", "ico__kalnai",
 };
 // The scenes open from the first start.
 constexpr int FIRST_OPEN = 4;
@@ -89,8 +89,8 @@ void Map::buildBackground() {
     picture->setScale(MAP_SCALE);
     picture->setPosition(-picture->width() / 2, -picture->height() * MAP_TOP);
 
-    garagePoint_ = holder_->add<SimpleButton>(assets.getTexture("garage_point"), true,
-                                              GARAGE_PRESS_SCALE);
+    garagePoint_ =
+        holder_->add<SimpleButton>(assets.getTexture("garage_point"), true, GARAGE_PRESS_SCALE);
     garagePoint_->setPosition(garagePoint_->width() / 2 - width2_ / 2,
                               garagePoint_->height() / 2 - height2_ / 2);
     garagePoint_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) {
@@ -153,10 +153,9 @@ void Map::activate() {
 void Map::show() {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     Image& cover = coverOn(1);
-    TweenManager::shared().to(cover, FADE_SECONDS,
-                              {.to = {{Prop::alpha, 0}},
-                               .delay = FADE_DELAY,
-                               .onComplete = [this] { cover_.remove(); }});
+    TweenManager::shared().to(
+        cover, FADE_SECONDS,
+        {.to = {{Prop::alpha, 0}}, .delay = FADE_DELAY, .onComplete = [this] { cover_.remove(); }});
     for (MapButton* button : buttons_) button->setScale(BUTTON_SCALE);
     TazuAnalytics::logGView(SCREEN);
 }

@@ -2,9 +2,8 @@
 // The stored progress of the map of scenes: a list indexed by scene, each element absent or a
 // record {finished, gifts, unlocked}. Elements that are not such a record count as absent.
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace game {
 

@@ -1,5 +1,3 @@
-#include "engine/app/Files.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "engine/app/Browser.h"
+#include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "tests/support/Drain.h"
 
@@ -24,12 +23,12 @@ using testsupport::drainUntil;
 namespace {
 
 fs::path freshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("files-test-" + name + "-" + std::to_string(getpid()));
+    fs::path dir =
+        fs::temp_directory_path() / ("files-test-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
 }
-
 
 }  // namespace
 
@@ -109,9 +108,9 @@ TEST(Browser, OpensThroughAnArgumentVectorAndReportsFailure) {
     };
     const Case cases[] = {
         {"true", "https://example.org/page?a=1&b=2", true},
-        {"false", "https://example.org/", false},              // the opener said no
+        {"false", "https://example.org/", false},                 // the opener said no
         {"no-such-program-here", "https://example.org/", false},  // none to start
-        {"true", "-x https://example.org", false},              // would read as an option
+        {"true", "-x https://example.org", false},                // would read as an option
         {"true", "no scheme at all", false},
         {"true", "https://example.org/\nline", false},
         {"true", "mailto:parents@example.org", true},

@@ -1,7 +1,6 @@
-#include "engine/app/Runtime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/app/Runtime.h"
 #include "engine/app/ScreenInfo.h"
 
 using engine::app::PointerPhase;

@@ -1,8 +1,7 @@
-#include "engine/app/Timers.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/app/MainQueue.h"
+#include "engine/app/Timers.h"
 
 using engine::app::MainQueue;
 using engine::app::Timers;

@@ -1,11 +1,10 @@
-#include "engine/assets/AssetManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "engine/app/MainQueue.h"
+#include "engine/assets/AssetManager.h"
 
 using engine::assets::AssetManager;
 

@@ -144,7 +144,9 @@ TEST(Sprite, HitTestsUseVisibleTouchableChildrenTopFirst) {
         {"invisible does not", [&] { top->setVisible(false); }, {10, 10}, bottom},
         {"untouchable does not", [&] { top->setTouchable(false); }, {10, 10}, bottom},
         {"inside a moved group", [] {}, {205, 5}, inGroup},
-        {"untouchable group hides its children", [&] { group->setTouchable(false); }, {205, 5},
+        {"untouchable group hides its children",
+         [&] { group->setTouchable(false); },
+         {205, 5},
          &stage},
         {"nothing there: the stage", [] {}, {400, 300}, &stage},
     };

@@ -1,11 +1,11 @@
 // Starts the real application headless from its baked application folder,
 // waits for the start screen and taps play through the engine's touch input.
-#include "tests/game/RunningGame.h"
 #include "game/Launcher.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/view/Black.h"
 #include "game/view/CarWite.h"
 #include "game/window/Start.h"
+#include "tests/game/RunningGame.h"
 
 using EndToEnd = RunningGame;
 

@@ -45,8 +45,9 @@ TEST(Log, AnalyticsFacadeLeavesItsDebugLines) {
     game::TazuAnalytics::logGView("Map");
     game::TazuAnalytics::logGEvent("level_3", "close", std::nullopt, 2);
     game::TazuAnalytics::logEvent("MoreApps appstore");
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"-------------startSession",
-                                                   "[LOG] GA view Map null", "logevent MoreApps appstore"}));
+    EXPECT_EQ(out.lines,
+              (std::vector<std::string>{"-------------startSession", "[LOG] GA view Map null",
+                                        "logevent MoreApps appstore"}));
     EXPECT_FALSE(game::TazuAnalytics::version.has_value());
     game::TazuAnalytics facade;
     EXPECT_EQ(game::TazuAnalytics::version, "1.0.0.1860");

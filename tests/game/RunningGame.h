@@ -21,8 +21,8 @@ protected:
     static constexpr double FRAME = 1.0 / 40;
 
     void SetUp() override {
-        storage = std::filesystem::temp_directory_path() /
-                  ("game-storage-" + std::to_string(::getpid()));
+        storage =
+            std::filesystem::temp_directory_path() / ("game-storage-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storage);
         engine::app::Files::setAppDir(APP_DIR);
         engine::app::Files::setStorageDir(storage);

@@ -11,8 +11,8 @@ TEST(ScreenUtil, StretchKeepsTheWholeDesignStageVisible) {
         float stageW, stageH, factor;
     };
     const Case cases[] = {
-        {960, 640, 480, 320, 0.5f},             // 3:2
-        {1024, 768, 480, 360, 480.0f / 1024},    // 4:3: extra room at the bottom
+        {960, 640, 480, 320, 0.5f},                  // 3:2
+        {1024, 768, 480, 360, 480.0f / 1024},        // 4:3: extra room at the bottom
         {1920, 1080, 568.889f, 320, 320.0f / 1080},  // 16:9: extra room to the right
         {2340, 1080, 693.333f, 320, 320.0f / 1080},  // 19.5:9
     };

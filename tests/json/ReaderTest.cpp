@@ -101,8 +101,8 @@ TEST(JsonReader, UnknownKeysFailWhenStrictAndMakeOneLineWhenLenient) {
     Document lenient =
         Document::parse(text, "data.json", [&](const std::string& l) { lines.push_back(l); });
     EXPECT_EQ(read(lenient.root()), "star") << "a lenient read goes on";
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         "data.json: layers[0]: unknown keys \"colour\", \"size\""});
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"data.json: layers[0]: unknown keys \"colour\", \"size\""});
 }
 
 TEST(JsonReader, AParseErrorNamesTheSourceAndThePlace) {

@@ -1,5 +1,4 @@
 #include "tests/net/TestHttpServer.h"
-#include "tests/net/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+
+#include "tests/net/LoopbackListener.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "tests/net/TestTlsServer.h"
-#include "tests/net/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +15,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
+
+#include "tests/net/LoopbackListener.h"
 
 namespace {
 

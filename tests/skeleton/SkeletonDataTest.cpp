@@ -124,9 +124,9 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
 TEST(SkeletonData, KeysOutsideTheFormatAreOneWarningLineWhenAsked) {
     std::vector<std::string> lines;
     std::string error;
-    auto data = SkeletonData::parse(pack(R"([{"name": "root", "rotaton": 3, "colour": 1}])"),
-                                    &error, "walker",
-                                    [&](const std::string& l) { lines.push_back(l); });
+    auto data =
+        SkeletonData::parse(pack(R"([{"name": "root", "rotaton": 3, "colour": 1}])"), &error,
+                            "walker", [&](const std::string& l) { lines.push_back(l); });
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->armatures[0].bones[0].setup.rotation, 0);
     EXPECT_EQ(lines, std::vector<std::string>{

@@ -45,7 +45,6 @@ inline std::vector<uint8_t> packWith(const std::string& json) {
     return packed ? *packed : std::vector<uint8_t>{};
 }
 
-
 // A factory fed with `bytes` whose completion has arrived.
 inline std::unique_ptr<engine::skeleton::SkeletonFactory> fedFactory(std::vector<uint8_t> bytes,
                                                                      bool* ok = nullptr) {
@@ -67,4 +66,3 @@ inline std::unique_ptr<engine::skeleton::SkeletonFactory> walkerFactory() {
 }
 
 }  // namespace skeletontest
-

@@ -46,7 +46,8 @@ bool savePng(const engine::render::Pixels& picture, const std::string& path) {
     const std::string path = std::string(FIXTURES_DIR) + "/golden/" + name + ".png";
     const char* update = std::getenv("UPDATE_GOLDENS");
     if (update && std::string(update) == "1") {
-        if (!savePng(picture, path)) return ::testing::AssertionFailure() << "cannot write " << path;
+        if (!savePng(picture, path))
+            return ::testing::AssertionFailure() << "cannot write " << path;
         return ::testing::AssertionSuccess();
     }
     auto bytes = engine::app::Files::read(path);

@@ -2,13 +2,13 @@
 // A hidden window with an OpenGL ES 2 context for tests that draw, and the
 // picture comparison they share.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
 #include "engine/app/Runtime.h"
 #include "engine/render/Pixels.h"
-
-#include <gtest/gtest.h>
 
 namespace testsupport {
 

@@ -301,8 +301,8 @@ private:
                              const std::string& folder, const std::string& stem,
                              const std::string& extension, const fs::path& work) {
         std::string text = Files::read(source.file);
-        int bitrate = int(
-            engine::json::Document::parse(text, source.display).root().number("bitrate", 128));
+        int bitrate =
+            int(engine::json::Document::parse(text, source.display).root().number("bitrate", 128));
         BakeOutputs outputs;
         for (const auto& [letter, style] : voices) {
             fs::path wav =

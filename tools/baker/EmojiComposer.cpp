@@ -81,12 +81,12 @@ std::string layerSvg(const Value& json, double canvasW, double canvasH, EmojiSet
     out << "<g transform=\"translate(" << NumberText::of(cx) << " " << NumberText::of(cy)
         << ") rotate(" << NumberText::of(layer.number("rotate", 0)) << ") scale("
         << (layer.boolean("flipX", false) ? -1 : 1) << " "
-        << (layer.boolean("flipY", false) ? -1 : 1)
-        << ") translate(" << NumberText::of(-cx) << " " << NumberText::of(-cy) << ")\" opacity=\""
-        << NumberText::of(layer.number("opacity", 1)) << "\"><svg x=\"" << NumberText::of(x)
-        << "\" y=\"" << NumberText::of(y) << "\" width=\"" << NumberText::of(w) << "\" height=\""
-        << NumberText::of(h) << "\" viewBox=\"" << viewBox(layer, icon)
-        << "\" preserveAspectRatio=\"none\" overflow=\"hidden\">" << body << "</svg></g>";
+        << (layer.boolean("flipY", false) ? -1 : 1) << ") translate(" << NumberText::of(-cx) << " "
+        << NumberText::of(-cy) << ")\" opacity=\"" << NumberText::of(layer.number("opacity", 1))
+        << "\"><svg x=\"" << NumberText::of(x) << "\" y=\"" << NumberText::of(y) << "\" width=\""
+        << NumberText::of(w) << "\" height=\"" << NumberText::of(h) << "\" viewBox=\""
+        << viewBox(layer, icon) << "\" preserveAspectRatio=\"none\" overflow=\"hidden\">" << body
+        << "</svg></g>";
     return out.str();
 }
 

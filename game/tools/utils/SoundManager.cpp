@@ -67,11 +67,9 @@ void SoundManager::startLoop(const std::string& name, double level, const std::s
 void SoundManager::playSound(const std::string& name, double level, double delay,
                              bool playOneAtTime) {
     if (delay > 0) {
-        Time::delay({nullptr, "SoundManager::playSound"},
-                    [name, level, playOneAtTime] {
-                        playSound(name, level, 0, playOneAtTime);
-                    },
-                    delay);
+        Time::delay(
+            {nullptr, "SoundManager::playSound"},
+            [name, level, playOneAtTime] { playSound(name, level, 0, playOneAtTime); }, delay);
         return;
     }
     Record& r = recordFor(name, "sound");

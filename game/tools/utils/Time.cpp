@@ -27,8 +27,8 @@ void Time::delay(Key key, Callback callback, double seconds) {
     auto& delays = pendingDelays();
     auto entry = delays.insert(delays.end(), Pending{key, 0});
     auto ms = int64_t(std::llround(std::max(0.0, seconds) * 1000));
-    entry->timer = engine::app::Timers::shared().setTimeout(
-        ms, [entry, callback = std::move(callback)] {
+    entry->timer =
+        engine::app::Timers::shared().setTimeout(ms, [entry, callback = std::move(callback)] {
             pendingDelays().erase(entry);
             callback();
         });
@@ -36,8 +36,8 @@ void Time::delay(Key key, Callback callback, double seconds) {
 
 void Time::clearDelay(Key key) {
     auto& delays = pendingDelays();
-    auto it = std::find_if(delays.begin(), delays.end(),
-                           [&](const Pending& p) { return p.key == key; });
+    auto it =
+        std::find_if(delays.begin(), delays.end(), [&](const Pending& p) { return p.key == key; });
     if (it == delays.end()) return;
     engine::app::Timers::shared().cancel(it->timer);
     delays.erase(it);

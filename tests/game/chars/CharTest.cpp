@@ -41,7 +41,6 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-
 // Catches the debug lines written while it lives.
 struct DebugLines {
     std::vector<std::string> lines;

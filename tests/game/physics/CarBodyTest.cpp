@@ -43,7 +43,6 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-
 // One hidden GL window, the fixture car atlas and the fixture drivers for the suite; the
 // catalogue for each test. The fixture's bus_top is 718 x 412 and bus_mask is 32 x 16, opaque
 // in its left 24 columns, so at 4/3 the paintable outline is x < 32, y < 21.3 of the mask space.

@@ -2,8 +2,6 @@
 // the start screen to the shelf, a pick that rides off to the root's car, taps the cover
 // swallows, the return of the decorated car and a second pick. Also a shelf made by hand from
 // its own services.
-#include "tests/game/RunningGame.h"
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -31,6 +29,7 @@
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Start.h"
+#include "tests/game/RunningGame.h"
 
 using engine::display::DisplayObject;
 using game::CarShelf;
@@ -69,7 +68,6 @@ protected:
         ASSERT_TRUE(runUntil([&] { return root().car() && root().car()->data == car.cardata; }))
             << "the root never took the picked car";
     }
-
 };
 
 bool onClock(const game::Conveyor& belt) {

@@ -159,14 +159,20 @@ TEST_F(MapTest, FinishSequencesAdvanceTheProgressOpenScenesAndStoreEachFinish) {
         const char* stored;
     };
     const Case cases[] = {
-        {"in order", {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 4, range(0, 5), {1, 2, 3, 0},
+        {"in order",
+         {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
+         4,
+         range(0, 5),
+         {1, 2, 3, 0},
          "F1 F2 F3 F0 U"},
         {"scene 3 first, twice", {{3, 2}, {3, 1}}, 2, range(0, 4), {0, 0, 0, 2}, "- - - F1 U"},
-        {"an older scene again", {{0, 3}, {1, 0}, {0, 1}}, 2, range(0, 4), {3, 0, 0, 0},
-         "F1 F0 U"},
+        {"an older scene again", {{0, 3}, {1, 0}, {0, 1}}, 2, range(0, 4), {3, 0, 0, 0}, "F1 F0 U"},
         {"all nine, then the last and an older one again",
          {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {8, 3}, {5, 0}},
-         9, range(0, 9), {1, 1, 1, 1}, "F1 F1 F1 F1 F1 F0 F1 F1 F3 U"},
+         9,
+         range(0, 9),
+         {1, 1, 1, 1},
+         "F1 F1 F1 F1 F1 F0 F1 F1 F3 U"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,31 +200,55 @@ TEST_F(MapTest, RestoresTheUnbrokenRunOfUnlockedScenesAndPassesOverMalformedEntr
         std::optional<json> stored;
         int count;
         std::set<int> shown;
-        std::set<int> wobbling;  // a second after the map was made
+        std::set<int> wobbling;   // a second after the map was made
         std::vector<int> badges;  // of scenes 0 to 4
     };
     const Case cases[] = {
         {"first start", std::nullopt, 0, range(0, 4), {0}, {0, 0, 0, 0, 0}},
         {"two finished, the third unlocked",
-         json::array({{{"finished", true}, {"gifts", 3}, {"unlocked", true}}, f1, u}), 2,
-         range(0, 4), {2}, {3, 1, 0, 0, 0}},
-        {"five finished", json::array({f1, f1, f1, f1, f1, u}), 5, range(0, 6), {5},
+         json::array({{{"finished", true}, {"gifts", 3}, {"unlocked", true}}, f1, u}),
+         2,
+         range(0, 4),
+         {2},
+         {3, 1, 0, 0, 0}},
+        {"five finished",
+         json::array({f1, f1, f1, f1, f1, u}),
+         5,
+         range(0, 6),
+         {5},
          {1, 1, 1, 1, 1}},
-        {"no entry 0", json::array({nullptr, f1, f1, f1, u}), 0, range(0, 4), {0},
-         {0, 0, 0, 0, 0}},
-        {"entries after a gap", json::array({f1, u, nullptr, f1, u}), 1, range(0, 4), {1},
+        {"no entry 0", json::array({nullptr, f1, f1, f1, u}), 0, range(0, 4), {0}, {0, 0, 0, 0, 0}},
+        {"entries after a gap",
+         json::array({f1, u, nullptr, f1, u}),
+         1,
+         range(0, 4),
+         {1},
          {1, 0, 0, 0, 0}},
-        {"missing gifts", json::array({{{"finished", true}, {"unlocked", true}}, u}), 1,
-         range(0, 4), {1}, {0, 0, 0, 0, 0}},
+        {"missing gifts",
+         json::array({{{"finished", true}, {"unlocked", true}}, u}),
+         1,
+         range(0, 4),
+         {1},
+         {0, 0, 0, 0, 0}},
         {"not a list", json{{"0", f1}}, 0, range(0, 4), {0}, {0, 0, 0, 0, 0}},
         {"wrong types stop the run",
-         json::array({f1, {{"finished", "yes"}, {"unlocked", true}}, f1}), 1, range(0, 4), {},
+         json::array({f1, {{"finished", "yes"}, {"unlocked", true}}, f1}),
+         1,
+         range(0, 4),
+         {},
          {1, 0, 0, 0, 0}},
         {"a number, gifts out of range",
-         json::array({f1, {{"finished", true}, {"gifts", 7}, {"unlocked", true}}, 5}), 1,
-         range(0, 4), {}, {1, 0, 0, 0, 0}},
-        {"twelve entries", json::array({f1, f1, f1, f1, f1, f1, f1, f1, f1, f1, f1, f1}), 9,
-         range(0, 9), {}, {1, 1, 1, 1, 1}},
+         json::array({f1, {{"finished", true}, {"gifts", 7}, {"unlocked", true}}, 5}),
+         1,
+         range(0, 4),
+         {},
+         {1, 0, 0, 0, 0}},
+        {"twelve entries",
+         json::array({f1, f1, f1, f1, f1, f1, f1, f1, f1, f1, f1, f1}),
+         9,
+         range(0, 9),
+         {},
+         {1, 1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +267,7 @@ TEST_F(MapTest, RestoresTheUnbrokenRunOfUnlockedScenesAndPassesOverMalformedEntr
         ASSERT_NE(map->cover(), nullptr);
         EXPECT_FLOAT_EQ(map->cover()->alpha(), 1) << "black until shown";
         advance(1.05);
-        EXPECT_EQ(buttonsWhere(*map, [](const MapButton& b) { return b.wobbling(); }),
-                  c.wobbling);
+        EXPECT_EQ(buttonsWhere(*map, [](const MapButton& b) { return b.wobbling(); }), c.wobbling);
         if (!c.stored || !c.stored->is_array()) {
             EXPECT_EQ(store->get(Map::STORE_KEY), json::array()) << "an empty list replaces it";
         }

@@ -1,10 +1,9 @@
 #include "game/com/tazuworks/components/SetupProxy.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <pugixml.hpp>
 
 #include "engine/app/Files.h"
 #include "game/log.h"

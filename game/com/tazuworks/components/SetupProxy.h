@@ -22,7 +22,8 @@ public:
     // Starts reading `address` (relative to the application folder); the
     // callbacks run in a later turn: onComplete when a file has loaded,
     // onError when the fallback failed too.
-    static void init(const std::string& address = "setup.xml", std::function<void()> onComplete = {},
+    static void init(const std::string& address = "setup.xml",
+                     std::function<void()> onComplete = {},
                      std::function<void(const std::string& error)> onError = {});
     // Names the file read when the main one fails.
     static void setAlternativeXml(const std::string& address);

@@ -118,7 +118,8 @@ TEST_F(SoundManagerTest, MissingSoundsWarnAndDelayedOnesPlayLater) {
     SoundManager::stopLoop("no_loop");
     game::debugSink() = saved;
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "WARNING:, sound 'no_such_sound' not found----------------------------------------");
+    EXPECT_EQ(lines[0],
+              "WARNING:, sound 'no_such_sound' not found----------------------------------------");
 
     SoundManager::playSound("tone", 0.3, 1.0);
     advance(999);

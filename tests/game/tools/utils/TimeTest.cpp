@@ -26,9 +26,11 @@ TEST(Time, DelaysCallOnceWithWhatTheyCaptured) {
     std::vector<std::string> calls;
     int tag = 0;
     std::string word = "late";
-    Time::delay({&tag, "a"}, [&calls, word] { calls.push_back(word); }, 1.0);
+    Time::delay(
+        {&tag, "a"}, [&calls, word] { calls.push_back(word); }, 1.0);
     word = "changed";  // the callback holds its own copy
-    Time::delay({&tag, "b"}, [&calls] { calls.push_back("early"); }, 0.5);
+    Time::delay(
+        {&tag, "b"}, [&calls] { calls.push_back("early"); }, 0.5);
     clock.advance(499);
     EXPECT_TRUE(calls.empty());
     clock.advance(1);
@@ -45,9 +47,12 @@ TEST(Time, ClearDelayCancelsTheEarliestOfItsKey) {
     std::vector<int> fired;
     int owner = 0;
     Time::Key key{&owner, "emotion"};
-    Time::delay(key, [&] { fired.push_back(1); }, 0.1);
-    Time::delay(key, [&] { fired.push_back(2); }, 0.2);
-    Time::delay({&owner, "other"}, [&] { fired.push_back(3); }, 0.1);
+    Time::delay(
+        key, [&] { fired.push_back(1); }, 0.1);
+    Time::delay(
+        key, [&] { fired.push_back(2); }, 0.2);
+    Time::delay(
+        {&owner, "other"}, [&] { fired.push_back(3); }, 0.1);
     Time::clearDelay(key);  // the first of the two
     clock.advance(300);
     EXPECT_EQ(fired, (std::vector<int>{3, 2}));

@@ -45,11 +45,14 @@ protected:
         SetupProxy::reset();
         engine::app::Files::setAppDir({});
     }
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
 
     Outcome start() {
         Outcome out;
-        SetupProxy::init("setup.xml", [&] { ++out.completes; }, [&](const std::string&) { ++out.errors; });
+        SetupProxy::init(
+            "setup.xml", [&] { ++out.completes; }, [&](const std::string&) { ++out.errors; });
         SetupProxy::setAlternativeXml("test/setup.xml");
         EXPECT_EQ(out.completes + out.errors, 0);  // never inside init
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
