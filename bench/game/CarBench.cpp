@@ -11,6 +11,7 @@
 #include "engine/physics/Space.h"
 #include "game/PhysicsData.h"
 #include "game/physics/Car.h"
+#include "game/Services.h"
 #include "game/physics/CarSetup.h"
 #include "game/utils/Setup.h"
 
@@ -50,7 +51,7 @@ void BM_CarFrame(benchmark::State& state) {
         item->addShape(i % 2 ? Shape::circle(18) : Shape::rect(-18, -18, 36, 36));
         space.addBody(item);
     }
-    game::Car car(catalogue.cars[0]->clone(), assets, nullptr);
+    game::Car car(catalogue.cars[0]->clone(), game::Services{assets, nullptr, &catalogue});
     car.setScale(0.3);
     car.setPosition({-380, 430});
     car.setSpace(&space);
