@@ -53,6 +53,7 @@ const std::vector<Asked>& codeNames() {
             {Kind::Armature, "CarWhite", START},
             {Kind::Bytes, "dragon_exp", START},
             {Kind::Bytes, "bus_mask_bitmap", START},
+            {Kind::Bytes, "palete_bitmap", START},
             // Car shelf, car pictures, conveyor, level-end window.
             {Kind::Texture, "home_button", GARAGE},
             {Kind::Texture, "black_100", GARAGE},
@@ -106,11 +107,6 @@ const std::vector<Asked>& codeNames() {
     }();
     return names;
 }
-
-// Asked for by code whose assets are not made yet. When one is, its row moves to codeNames().
-const std::vector<Asked> NOT_MADE_YET = {
-    {Kind::Bytes, "palete_bitmap", START},  // the painting table's palette
-};
 
 // The ground pictures the shipped level files name ("ground0" and "ground1" have none).
 std::vector<Asked> levelNames() {
@@ -193,8 +189,6 @@ TEST(BakedNames, EveryNameAskedForResolvesOnceItsGroupHasLoaded) {
             EXPECT_TRUE(resolves(baked, a)) << describe(a) << ", after " << group;
         }
     }
-    for (const Asked& a : NOT_MADE_YET)
-        EXPECT_FALSE(resolves(baked, a)) << describe(a) << " is made now: move its row";
 }
 
 TEST(BakedNames, NoNameIsMadeTwiceWithinAKind) {
