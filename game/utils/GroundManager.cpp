@@ -81,9 +81,9 @@ std::string textParam(const GroundItem& item, const char* key) {
     return it != item.paramsObject.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-double numberParam(const GroundItem& item, const char* key) {
+double numberParam(const GroundItem& item, const char* key, double fallback = 0) {
     auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : 0;
+    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
 bool flagParam(const GroundItem& item, const char* key) {
@@ -444,7 +444,7 @@ void GroundManager::trigger(const Callback& callback) {
     if (std::string emotion = textParam(*item, "emotion"); !emotion.empty() && driver_)
         driver_->showEmotion(emotion);
     if (std::string sound = textParam(*item, "event_sound"); !sound.empty())
-        SoundManager::playSound(sound, numberParam(*item, "event_sound_level"));
+        SoundManager::playSound(sound, numberParam(*item, "event_sound_level", 1));
     if (textParam(*item, "id") == "Start") startTrigger(item);
     if (flagParam(*item, "dispose")) destroyBody(*body);
 }
