@@ -153,8 +153,8 @@ void GroundManager::makeListeners() {
         {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, FINISH_CB, &GroundManager::finish},
     };
     for (const auto& row : table)
-        listeners_.push_back(Listener::interaction(row.event, row.kind, row.a, row.b,
-                                                   on(row.handler)));
+        listeners_.push_back(
+            Listener::interaction(row.event, row.kind, row.a, row.b, on(row.handler)));
     // The pickup listener (CAR_HIT with PICKUP_HIT) comes with the pickup views.
 }
 
@@ -240,7 +240,7 @@ void GroundManager::createItems(Block& block, const GroundBlockDataItem2& entry)
 }
 
 std::unique_ptr<engine::display::Image> GroundManager::makePicture(const GroundItem& item,
-                                                                  Vec2 at) const {
+                                                                   Vec2 at) const {
     auto picture = std::make_unique<engine::display::Image>(assets_.getTexture(item.type));
     picture->setPivot(picture->width() / 2, picture->height() / 2);
     auto it = scaleRegister.find(item.type);

@@ -165,8 +165,8 @@ using engine::physics::Shape;
 
 // One item of a level file; `extra` overrides the defaults (a static "stone" at planb 1).
 json item(const char* type, double x, json extra = json::object()) {
-    json out = {{"type", type}, {"x", x},          {"y", 100},      {"scaleX", 1},
-                {"scaleY", 1},  {"rotation", 0},   {"planb", 1},    {"isDynamic", false}};
+    json out = {{"type", type}, {"x", x},        {"y", 100},   {"scaleX", 1},
+                {"scaleY", 1},  {"rotation", 0}, {"planb", 1}, {"isDynamic", false}};
     out.update(extra);
     return out;
 }
@@ -181,9 +181,8 @@ protected:
         game::PhysicsData::reset();
         game::Setup::setutpPhysics();
         json blocks = json::array({{{"id", 0}, {"name", "ground0"}, {"itemsArray", items}}});
-        engine::json::Document file({{"startPos", {{"x", 600}, {"y", 0}}},
-                                     {"dataString", blocks.dump()}},
-                                    "level_1.json");
+        engine::json::Document file(
+            {{"startPos", {{"x", 600}, {"y", 0}}}, {"dataString", blocks.dump()}}, "level_1.json");
         auto record = std::make_unique<game::GroundData2>();
         record->dataFromJSON(file.root());
         proxy.scenes[0] = std::move(record);
