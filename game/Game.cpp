@@ -104,6 +104,7 @@ void Game::buildLevel() {
     groundManager->sceneId = sceneId;
     groundManager->setup(*groundDisplay_, *space_, *planA_, *planB_, *planB2_, *planCar_);
     if (!camera) camera = std::make_unique<Camera>(Launcher::screenSize);
+    groundManager->camera = camera.get();
     // The music player is made here the first time.
     camera->display = world_;
     camera->zoom(START_ZOOM);

@@ -1,16 +1,29 @@
 #include "game/utils/GroundManager.h"
 
+#include <cmath>
+#include <map>
+
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stroke.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Compound.h"
+#include "engine/physics/InteractionCallback.h"
+#include "engine/physics/Listener.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
+#include "game/Launcher.h"
 #include "game/PhysicsData.h"
+#include "game/chars/Char.h"
+#include "game/log.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
+#include "game/tools/display/ArmatureClip.h"
 #include "game/tools/pool/ObjectPool.h"
+#include "game/tools/utils/DataUtil.h"
+#include "game/tools/utils/SoundManager.h"
+#include "game/utils/Camera.h"
 #include "game/view/Dust.h"
 
 namespace game {
@@ -18,6 +31,11 @@ namespace game {
 using engine::display::DisplayObject;
 using engine::display::Sprite;
 using engine::physics::Body;
+using engine::physics::CbEvent;
+using engine::physics::CbType;
+using engine::physics::InteractionType;
+using engine::physics::Listener;
+using engine::physics::Vec2;
 
 namespace {
 // A block is added when the view passes a quarter block beyond the outermost block's middle,
@@ -27,6 +45,29 @@ constexpr float GROUND_SCALE_X = 1.01f;
 constexpr float GROUND_TOP = 132, FILL_TOP = 140, FILL_HEIGHT = 800;
 constexpr double COLUMN_ABOVE = 4000;
 constexpr unsigned DUST_POOL_SIZE = 100;
+// Items stand from the block's top-left corner.
+constexpr double ITEM_TOP = GroundManager::BLOCK_Y - GroundManager::blockSizeH / 2;
+// A plain body of one of these kinds shows its picture at its scale divided by the entry.
+const std::map<std::string, float> scaleRegister = {{"stick4", 2}};
+// A collision this strong or weaker raises no dust; the puff's size is the impulse over 7000.
+constexpr double DUST_IMPULSE = 1000, DUST_SIZE_PER_IMPULSE = 1.0 / 7000;
+// A wheel skids when its rim would run 20 points per radian faster than it moves.
+constexpr double SKID_RADIUS = 20, SKID_TURN = 1.67;
+constexpr double SKID_SIZE_LOW = 0.4, SKID_SIZE_HIGH = 0.8;
+constexpr int SKID_DUST_INDEX = 3;  // in front of the car body, behind both wheels
+constexpr double SPLASH_STEP = 6, SPLASH_SPEED = 1000;
+constexpr double BAND_SEGMENT = 50, BAND_THICKNESS = 50, BAND_DEPTH = 23;
+const char* const WATER_SOUNDS[] = {"Ikrenta_i_vandeni", "vanduo1", "vanduo2"};
+
+// The surface band of water and lava: its colours and the half size of the body's outline.
+struct Surface {
+    uint32_t surface, top;
+    double halfWidth, halfHeight;
+};
+const std::map<std::string, Surface> surfaces = {
+    {"water", {0xE9FBFE, 0x55E5FF, 189, 60}},
+    {"lava", {0xF07820, 0xF07820, 50, 25}},
+};
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
 
@@ -34,30 +75,116 @@ DisplayObject* spriteOf(Body& body) {
     auto* sprite = body.userData().get<DisplayObject*>("sprite");
     return sprite ? *sprite : nullptr;
 }
+
+std::string textParam(const GroundItem& item, const char* key) {
+    auto it = item.paramsObject.find(key);
+    return it != item.paramsObject.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+double numberParam(const GroundItem& item, const char* key, double fallback = 0) {
+    auto it = item.paramsObject.find(key);
+    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+bool flagParam(const GroundItem& item, const char* key) {
+    auto it = item.paramsObject.find(key);
+    return it != item.paramsObject.end() && it->is_boolean() && it->get<bool>();
+}
+
+GroundItem* itemOf(Body* body) {
+    auto* item = body ? body->userData().get<GroundItem*>("item") : nullptr;
+    return item ? *item : nullptr;
+}
+
+engine::render::Point rotated(Vec2 v, double angle) {
+    double c = std::cos(angle), s = std::sin(angle);
+    return {float(v.x * c - v.y * s), float(v.x * s + v.y * c)};
+}
+
+// The plane of a decoration: "b2" the far plane, another named plane none (made, not shown).
+Sprite* decorationPlane(const GroundItem& item, Sprite* planA, Sprite* planB, Sprite* planB2) {
+    std::string plan = textParam(item, "plan");
+    if (plan == "b2") return planB2;
+    if (!plan.empty()) return nullptr;
+    return item.planb == 0 ? planB : planA;
+}
 }  // namespace
 
 GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels)
-    : CAR_HIT(engine::physics::CbType::make()),
-      ALL_HIT(engine::physics::CbType::make()),
-      WHEELS_HIT(engine::physics::CbType::make()),
-      WATER_HIT(engine::physics::CbType::make()),
+    : CAR_HIT(CbType::make()),
+      ALL_HIT(CbType::make()),
+      WHEELS_HIT(CbType::make()),
+      WATER_HIT(CbType::make()),
+      TRIGGER_HIT(CbType::make()),
+      PICKUP_HIT(CbType::make()),
+      GIFT_HIT(CbType::make()),
+      FINISH_CB(CbType::make()),
       assets_(assets),
-      levels_(levels) {
+      levels_(levels),
+      oneWayType_(CbType::make()) {
+    // The composite-item factory is made here and given TRIGGER_HIT, PICKUP_HIT, GIFT_HIT,
+    // FINISH_CB and ALL_HIT.
+    makeListeners();
     ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
+}
+
+void GroundManager::makeListeners() {
+    using engine::physics::PreCallback;
+    using engine::physics::PreFlag;
+    auto on = [this](void (GroundManager::*handler)(const Callback&)) {
+        return [this, handler](const Callback& callback) { (this->*handler)(callback); };
+    };
+    // The normal points from the platform to the other body: from below it passes through.
+    listeners_.push_back(Listener::preCollision(
+        InteractionType::Collision, oneWayType_, CbType::anyBody(), [](const PreCallback& cb) {
+            return cb.arbiter.normal.y > 0 ? PreFlag::Ignore : PreFlag::Accept;
+        }));
+    const struct {
+        CbEvent event;
+        InteractionType kind;
+        CbType a, b;
+        void (GroundManager::*handler)(const Callback&);
+    } table[] = {
+        {CbEvent::Begin, InteractionType::Any, ALL_HIT, ALL_HIT, &GroundManager::impactDust},
+        {CbEvent::Ongoing, InteractionType::Any, WHEELS_HIT, ALL_HIT, &GroundManager::skidDust},
+        {CbEvent::Begin, InteractionType::Fluid, WATER_HIT, CAR_HIT, &GroundManager::waterSplash},
+        {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, TRIGGER_HIT, &GroundManager::trigger},
+        {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, GIFT_HIT, &GroundManager::gift},
+        {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, FINISH_CB, &GroundManager::finish},
+    };
+    for (const auto& row : table)
+        listeners_.push_back(
+            Listener::interaction(row.event, row.kind, row.a, row.b, on(row.handler)));
+    // The pickup listener (CAR_HIT with PICKUP_HIT) comes with the pickup views.
 }
 
 void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite& planA,
                           Sprite& planB, Sprite& planB2, Sprite& carPlan) {
+    finishRemovals();
     blocks.clear();
     groundData = levels_.scenes.at(sceneId).get();
     groundData->renew();
+    // The factory's finish links are renewed here.
+    startClip_ = nullptr;
+    finished_ = false;
     display_ = &display;
     space_ = &space;
     planA_ = &planA;
     planB_ = &planB;
     planB2_ = &planB2;
     carPlan_ = &carPlan;
+    for (const auto& listener : listeners_) space.addListener(listener);
     blocks.push_back(createGroundBlock(0));
+    driver_ = Launcher::getChar();
+}
+
+void GroundManager::setStartClip(ArmatureClip* clip, int blockId) {
+    startClip_ = clip;
+    startClipBlock_ = blockId;
+}
+
+int GroundManager::bandSegments(double width) {
+    return std::max(1, int(std::lround(width / BAND_SEGMENT)));
 }
 
 GroundManager::Block GroundManager::createGroundBlock(int k) {
@@ -76,25 +203,133 @@ GroundManager::Block GroundManager::createGroundBlock(int k) {
     }
     block.body->setPosition({k * blockSize, BLOCK_Y});
     space_->addBody(block.body);
-    if (hasGround(entry.name)) addGround(block, entry.name);
+    if (hasGround(entry.name))
+        addGround(block, entry);
+    else
+        createItems(block, entry);
     return block;
 }
 
-void GroundManager::addGround(Block& block, const std::string& texture) {
+void GroundManager::addGround(Block& block, const GroundBlockDataItem2& entry) {
     using engine::display::Image;
-    auto picture = assets_.getTexture(texture);
+    auto picture = assets_.getTexture(entry.name);
     block.sprite = display_->add<Sprite>();
     block.sprite->setPosition(float(block.body->position().x), float(block.body->position().y));
     block.sprite->setScaleX(GROUND_SCALE_X);
     block.sprite->add<Image>(picture)->setPosition(-blockSize / 2, GROUND_TOP);
-    // The block's items are built here, between the ground and its fill below.
+    createItems(block, entry);  // between the ground and its fill below
     auto* fill = block.sprite->add<Image>(picture);
     fill->setPosition(-blockSize / 2, FILL_TOP);
     fill->setHeight(FILL_HEIGHT);
     block.body->userData().set("sprite", static_cast<DisplayObject*>(block.sprite));
 }
 
+void GroundManager::createItems(Block& block, const GroundBlockDataItem2& entry) {
+    if (block.id < 0) return;  // left of the start the ground stands without its items
+    Vec2 origin{block.id * blockSize - blockSize / 2, ITEM_TOP};
+    for (const GroundItem& item : entry.itemsArray) {
+        if (item.destroyed) continue;
+        Vec2 at = origin + Vec2{item.x, item.y};
+        if (item.graphic)
+            addDecoration(block, item, at);
+        else if (item.complex)
+            continue;  // the composite-item factory builds it here, at origin, into planA
+        else
+            addPlainBody(block, item, at);
+    }
+}
+
+std::unique_ptr<engine::display::Image> GroundManager::makePicture(const GroundItem& item,
+                                                                   Vec2 at) const {
+    auto picture = std::make_unique<engine::display::Image>(assets_.getTexture(item.type));
+    picture->setPivot(picture->width() / 2, picture->height() / 2);
+    auto it = scaleRegister.find(item.type);
+    float divisor = it == scaleRegister.end() ? 1 : it->second;
+    picture->setPosition(float(at.x), float(at.y));
+    picture->setScaleX(float(item.scaleX) / divisor);
+    picture->setScaleY(float(item.scaleY) / divisor);
+    picture->setRotation(float(item.rotation));
+    return picture;
+}
+
+void GroundManager::addDecoration(Block& block, const GroundItem& item, Vec2 at) {
+    // The composite-item factory makes decorations of its own kinds here; the rest are pictures.
+    auto picture = makePicture(item, at);
+    if (Sprite* plane = decorationPlane(item, planA_, planB_, planB2_))
+        block.decorations.push_back(plane->addChild(std::move(picture)));
+    else
+        block.hiddenDecorations.push_back(std::move(picture));
+}
+
+void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) {
+    std::shared_ptr<Body> body;
+    try {
+        body = PhysicsData::createBody(item.type);
+    } catch (const std::exception& error) {
+        log("Body not created:", error.what());
+        return;
+    }
+    body->setPosition(at);
+    body->setType(item.isDynamic ? engine::physics::BodyType::Dynamic
+                                 : engine::physics::BodyType::Static);
+    body->userData().set("name", "Item_" + item.type);
+    for (const auto& shape : body->shapes()) shape->scale(item.scaleX, item.scaleY);
+    body->cbTypes().add(ALL_HIT);
+    body->setRotation(item.rotation);
+    space_->addBody(body);
+    if (item.type != "oneway" && item.type != "empty") addPicture(*body, item);
+    if (std::string id = textParam(item, "id"); !id.empty()) body->userData().set("id", id);
+    if (surfaces.count(item.type)) {
+        body->cbTypes().remove(ALL_HIT);
+        if (item.type == "water") body->cbTypes().add(WATER_HIT);
+        addSurfaceBand(*body, item);
+    }
+    if (item.type == "oneway") body->cbTypes().add(oneWayType_);
+    // Sounding kinds get their hit sound here.
+    if (item.isDynamic && (item.type == "balloonblue" || item.type == "balloonred")) {
+        body->setGravMassScale(0);
+        body->setAllowRotation(false);
+    }
+    if (!item.isDynamic) block.staticBodies.push_back(body);
+}
+
+void GroundManager::addPicture(Body& body, const GroundItem& item) {
+    auto picture = makePicture(item, body.position());
+    // Bricks vary: each mirrored at random, across and along.
+    if (item.type == "brick" || item.type == "brick2") {
+        if (DataUtil::random() < 0.5) picture->setScaleX(-picture->scaleX());
+        if (DataUtil::random() < 0.5) picture->setScaleY(-picture->scaleY());
+    }
+    Sprite* plane = item.planb == 0 ? planB_ : planA_;
+    body.userData().set("sprite", static_cast<DisplayObject*>(plane->addChild(std::move(picture))));
+}
+
+// The picture moves into a holder with a band along the surface, 23 points below the top edge.
+void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
+    const Surface& kind = surfaces.at(item.type);
+    DisplayObject* picture = spriteOf(body);
+    Sprite* plane = picture->parent();
+    int index = plane->getChildIndex(picture);
+    auto holder = std::make_unique<Sprite>();
+    holder->setPosition(picture->x(), picture->y());
+    picture->setRotation(0);
+    double width = picture->width();
+    auto* inside = holder->addChild(plane->detachChild(picture));
+    inside->setPosition(0, 0);
+    auto* band = holder->add<engine::display::Stroke>();
+    int n = bandSegments(width);
+    for (int j = 0; j <= n; ++j)
+        band->addVertex(float(j * width / n), 0, float(BAND_THICKNESS), kind.surface, 1, kind.top,
+                        0);
+    band->setPosition(float(-kind.halfWidth * item.scaleX),
+                      float(-kind.halfHeight * item.scaleY + BAND_DEPTH));
+    // The ripple vertex program of the water scenery is set on the band here.
+    Sprite* placed = plane->addChildAt(std::move(holder), index);
+    body.userData().set("sprite", static_cast<DisplayObject*>(placed));
+}
+
 void GroundManager::cameraPosition(const engine::render::Rect& view) {
+    finishRemovals();
     if (blocks.empty()) return;
     const Block &first = blocks.front(), &last = blocks.back();
     float firstX = float(first.body->position().x), lastX = float(last.body->position().x);
@@ -124,6 +359,8 @@ void GroundManager::destroyGroundBlock(Block& block) {
     for (DisplayObject* decoration : block.decorations)
         if (auto* parent = decoration->parent()) parent->removeChild(decoration);
     block.decorations.clear();
+    block.hiddenDecorations.clear();
+    if (startClip_ && startClipBlock_ == block.id) startClip_ = nullptr;
     destroyBody(*block.body);
 }
 
@@ -133,12 +370,119 @@ void GroundManager::destroyBody(Body& body) {
         return;
     }
     if (body.space()) body.space()->removeBody(body.shared_from_this());
-    body.cbTypes().clear();
-    body.clearShapes();
     if (DisplayObject* sprite = spriteOf(body)) {
         body.userData().erase("sprite");
         if (auto* parent = sprite->parent()) parent->removeChild(sprite);
     }
+    // Still in its space: the space is stepping and lets the body go when the step ends.
+    if (body.space()) {
+        removing_.push_back(body.shared_from_this());
+        return;
+    }
+    body.cbTypes().clear();
+    body.clearShapes();
+}
+
+void GroundManager::finishRemovals() {
+    auto bodies = std::move(removing_);
+    removing_.clear();
+    for (const auto& body : bodies) destroyBody(*body);
+}
+
+void GroundManager::impactDust(const Callback& callback) {
+    if (!gameOn || callback.arbiters.empty()) return;
+    const auto& arbiter = callback.arbiters.front();
+    if (!arbiter.isCollision() || arbiter.contacts.empty()) return;
+    double impulse = arbiter.totalImpulse.length();
+    if (impulse <= DUST_IMPULSE) return;
+    auto puff = ObjectPool::instance().getObj<Dust>({.size = impulse * DUST_SIZE_PER_IMPULSE});
+    Vec2 at = arbiter.contacts.front().position;
+    puff->setPosition(float(at.x), float(at.y));
+    planA_->addChild(std::move(puff));
+}
+
+void GroundManager::skidDust(const Callback& callback) {
+    if (!gameOn || callback.arbiters.empty()) return;
+    const auto& arbiter = callback.arbiters.front();
+    Body* wheel = callback.int1.body();
+    if (!wheel || !arbiter.isCollision() || arbiter.contacts.empty()) return;
+    double spin = wheel->angularVelocity();
+    if (SKID_RADIUS * std::abs(spin) <= wheel->velocity().length()) return;
+    Vec2 at = arbiter.contacts.front().position;
+    auto puff = ObjectPool::instance().getObj<Dust>(
+        {.size = DataUtil::random(SKID_SIZE_LOW, SKID_SIZE_HIGH),
+         .direction = rotated(at - wheel->position(), spin >= 0 ? SKID_TURN : -SKID_TURN)});
+    puff->setPosition(float(at.x), float(at.y));
+    carPlan_->addChildAt(std::move(puff), std::min(SKID_DUST_INDEX, carPlan_->numChildren()));
+}
+
+void GroundManager::waterSplash(const Callback& callback) {
+    if (!gameOn || callback.arbiters.empty()) return;
+    const auto& arbiter = callback.arbiters.front();
+    DisplayObject* holder = spriteOf(*arbiter.body1);
+    if (onSplash && holder && holder->parent()) {
+        auto box = arbiter.shape2->bounds();
+        double top = arbiter.body1->shapes().front()->bounds().y;
+        double impulse = arbiter.body2->velocity().length() / SPLASH_SPEED;
+        Sprite* plane = holder->parent();
+        int index = plane->getChildIndex(holder);
+        for (int i = 0; i < int(box.width / SPLASH_STEP); ++i)
+            onSplash({box.x + SPLASH_STEP * i, top, impulse, plane, index});
+    }
+    SoundManager::playSound(DataUtil::randomFromArray(WATER_SOUNDS), 1);
+}
+
+void GroundManager::trigger(const Callback& callback) {
+    auto body = callback.int2.bodyPtr();
+    GroundItem* item = itemOf(body.get());
+    if (!item) return;
+    if (std::string id = textParam(*item, "removeId"); !id.empty()) removeById(id);
+    if (double zoom = numberParam(*item, "camera_zoom"); zoom > 0 && camera)
+        camera->setScale(float(zoom));
+    if (double offset = numberParam(*item, "camera_xofset"); offset != 0 && camera)
+        camera->setXofset(float(offset));
+    if (std::string emotion = textParam(*item, "emotion"); !emotion.empty() && driver_)
+        driver_->showEmotion(emotion);
+    if (std::string sound = textParam(*item, "event_sound"); !sound.empty())
+        SoundManager::playSound(sound, numberParam(*item, "event_sound_level", 1));
+    if (textParam(*item, "id") == "Start") startTrigger(item);
+    if (flagParam(*item, "dispose")) destroyBody(*body);
+}
+
+// Only item ids match: they are text, so a block's run index never does.
+void GroundManager::removeById(const std::string& id) {
+    for (const auto& body : space_->bodies()) {
+        auto* bodyId = body->userData().get<std::string>("id");
+        if (bodyId && *bodyId == id && body->space() == space_) {
+            destroyBody(*body);
+            return;
+        }
+    }
+}
+
+void GroundManager::startTrigger(GroundItem* item) {
+    if (startClip_) startClip_->playAnimation("start");
+    SoundManager::playSound("Pirmas_supypsejimas");
+    if (onStart) onStart();
+    item->destroyed = true;
+}
+
+void GroundManager::gift(const Callback& callback) {
+    Body* body = callback.int2.body();
+    if (!body) return;
+    // The gift collector takes the gift here (stars, its collected animation, the count).
+    SoundManager::playSound("Dovana");
+    auto* emotion = body->userData().get<std::string>("emotion");
+    if (driver_) driver_->showEmotion(emotion && !emotion->empty() ? *emotion : "EJ_7");
+}
+
+// Once per play: the car braked at the finish may roll into its sensor again.
+void GroundManager::finish(const Callback&) {
+    if (finished_) return;
+    finished_ = true;
+    // The finish-top decoration's particles and star bursts start here.
+    if (onFinish) onFinish();
+    SoundManager::playSound("Finishas");
 }
 
 engine::physics::Vec2 GroundManager::startPosition() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The world builder: turns the level record of the scene being played into terrain blocks of
 // bodies and pictures around the part of the world the camera shows, and takes them down again
-// once the camera has left them behind.
+// once the camera has left them behind. It also builds each block's items and handles the level's
+// collisions: one-way platforms, dust, water, triggers, gifts and the finish.
 
 #include <deque>
 #include <functional>
@@ -19,17 +20,25 @@ class AssetManager;
 }
 namespace engine::display {
 class DisplayObject;
+class Image;
 class Sprite;
 }  // namespace engine::display
 namespace engine::physics {
 class Body;
+class Listener;
 class Space;
+struct InteractionCallback;
 }  // namespace engine::physics
 
 namespace game {
 
+class ArmatureClip;
+class Camera;
+class Char;
 class GroundData2;
 class GroundProxy;
+struct GroundBlockDataItem2;
+struct GroundItem;
 
 class GroundManager {
 public:
@@ -45,6 +54,8 @@ public:
         engine::display::Sprite* sprite = nullptr;  // absent without ground
         std::vector<std::shared_ptr<engine::physics::Body>> staticBodies;
         std::vector<engine::display::DisplayObject*> decorations;
+        // Decorations made for a plane that is not shown; they go with the block.
+        std::vector<std::unique_ptr<engine::display::DisplayObject>> hiddenDecorations;
     };
 
     GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels);
@@ -59,6 +70,30 @@ public:
 
     // The level's callback types, made once; the car carries them (its compound, wheels, body).
     const engine::physics::CbType CAR_HIT, ALL_HIT, WHEELS_HIT, WATER_HIT;
+    // The sensor types of triggers, pickups, gifts and the finish place, for the composite items.
+    // A trigger or finish body keeps its level item under "item" (a GroundItem*).
+    const engine::physics::CbType TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB;
+
+    // The level run's camera, which triggers zoom and shift; none: they leave it.
+    Camera* camera = nullptr;
+
+    // Where one splash of a body entering water goes: its x, the water's top (its lowest y), the
+    // impulse scale, and the plane and child index just behind the water.
+    struct SplashAt {
+        double x, top, impulse;
+        engine::display::Sprite* plane;
+        int index;
+    };
+    // Makes a splash; without it water only sounds.
+    std::function<void(const SplashAt&)> onSplash;
+
+    // The start clip of this scene, in block `blockId`; the start trigger plays it. It is
+    // forgotten with its block and at every setup, so a clip of an earlier scene never plays.
+    void setStartClip(ArmatureClip* clip, int blockId);
+
+    // The number of segments of a water or lava surface band `width` points wide: one per 50
+    // points, and at least one.
+    static int bandSegments(double width);
 
     // Prepares the world of scene `sceneId` in these planes and space; builds block 0 only.
     void setup(engine::display::Sprite& display, engine::physics::Space& space,
@@ -72,11 +107,33 @@ public:
     void destroyGroundBlock(Block& block);
     // Takes a body out of the world: a compound's body takes its whole compound out; any other
     // loses its joints, shapes and callback types and its picture is disposed. Harmless twice.
+    // Inside a step (a handler) the body leaves when the step ends and loses its shapes and types
+    // at the next streaming step.
     void destroyBody(engine::physics::Body& body);
 
 private:
+    using Callback = engine::physics::InteractionCallback;
+
     Block createGroundBlock(int k);
-    void addGround(Block& block, const std::string& texture);
+    void addGround(Block& block, const GroundBlockDataItem2& entry);
+    void createItems(Block& block, const GroundBlockDataItem2& entry);
+    // The item's picture, pivoted at its centre, at `at` with the item's scale and rotation.
+    std::unique_ptr<engine::display::Image> makePicture(const GroundItem& item,
+                                                        engine::physics::Vec2 at) const;
+    void addDecoration(Block& block, const GroundItem& item, engine::physics::Vec2 at);
+    void addPlainBody(Block& block, const GroundItem& item, engine::physics::Vec2 at);
+    void addPicture(engine::physics::Body& body, const GroundItem& item);
+    void addSurfaceBand(engine::physics::Body& body, const GroundItem& item);
+    void makeListeners();
+    void impactDust(const Callback& callback);
+    void skidDust(const Callback& callback);
+    void waterSplash(const Callback& callback);
+    void trigger(const Callback& callback);
+    void removeById(const std::string& id);
+    void startTrigger(GroundItem* item);
+    void gift(const Callback& callback);
+    void finish(const Callback& callback);
+    void finishRemovals();
 
     const engine::assets::AssetManager& assets_;
     GroundProxy& levels_;
@@ -85,6 +142,14 @@ private:
     engine::display::Sprite *planA_ = nullptr, *planB_ = nullptr, *planB2_ = nullptr,
                             *carPlan_ = nullptr;
     engine::physics::Aabb sampleAABB{0, 0, blockSize, 5000};
+    const engine::physics::CbType oneWayType_;
+    std::vector<std::shared_ptr<engine::physics::Listener>> listeners_;
+    // Bodies taken out during a step, whose shapes and types go once it has ended.
+    std::vector<std::shared_ptr<engine::physics::Body>> removing_;
+    Char* driver_ = nullptr;
+    ArmatureClip* startClip_ = nullptr;
+    int startClipBlock_ = 0;
+    bool finished_ = false;  // the finish has run in this play
 };
 
 }  // namespace game

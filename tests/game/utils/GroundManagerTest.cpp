@@ -5,14 +5,19 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stroke.h"
 #include "engine/json/Document.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Compound.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
+#include "engine/skeleton/Armature.h"
 #include "game/PhysicsData.h"
+#include "game/log.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
+#include "game/tools/display/ArmatureClip.h"
+#include "game/utils/Camera.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/Setup.h"
 
@@ -151,4 +156,292 @@ TEST_F(World, AnyBodyOfACompoundTakesTheWholeCompoundOut) {
     world.destroyBody(*b);
     EXPECT_EQ(compound->space(), nullptr);
     EXPECT_EQ(a->shapes().size(), 1u);  // left as it was
+}
+
+namespace {
+
+using engine::physics::BodyType;
+using engine::physics::Shape;
+
+// One item of a level file; `extra` overrides the defaults (a static "stone" at planb 1).
+json item(const char* type, double x, json extra = json::object()) {
+    json out = {{"type", type}, {"x", x},        {"y", 100},   {"scaleX", 1},
+                {"scaleY", 1},  {"rotation", 0}, {"planb", 1}, {"isDynamic", false}};
+    out.update(extra);
+    return out;
+}
+
+std::string params(const json& object) { return object.dump(); }
+
+// A scene whose block 0 holds the given items, on the real physics, with a flat floor at y 1000
+// that carries ALL_HIT, and a car (a compound carrying CAR_HIT) to drive into sensors.
+class Items : public ::testing::Test {
+protected:
+    void build(const json& items) {
+        game::PhysicsData::reset();
+        game::Setup::setutpPhysics();
+        json blocks = json::array({{{"id", 0}, {"name", "ground0"}, {"itemsArray", items}}});
+        engine::json::Document file(
+            {{"startPos", {{"x", 600}, {"y", 0}}}, {"dataString", blocks.dump()}}, "level_1.json");
+        auto record = std::make_unique<game::GroundData2>();
+        record->dataFromJSON(file.root());
+        proxy.scenes[0] = std::move(record);
+        world.setup(ground, space, planA, planB, planB2, carPlan);
+        world.gameOn = true;
+    }
+    void TearDown() override { game::PhysicsData::reset(); }
+
+    std::shared_ptr<Body> named(const std::string& name) const {
+        for (const auto& body : space.bodies()) {
+            auto* n = body->userData().get<std::string>("name");
+            if (n && *n == name) return body;
+        }
+        return nullptr;
+    }
+    static engine::display::DisplayObject* pictureOf(const Body& body) {
+        auto* sprite = body.userData().get<engine::display::DisplayObject*>("sprite");
+        return sprite ? *sprite : nullptr;
+    }
+    std::shared_ptr<Body> floor() {
+        auto body = Body::create(BodyType::Static, {0, 1000});
+        body->addShape(Shape::rect(-5000, 0, 10000, 100));
+        body->cbTypes().add(world.ALL_HIT);
+        space.addBody(body);
+        return body;
+    }
+    std::shared_ptr<Body> ball(engine::physics::Vec2 at, double radius) {
+        auto body = Body::create(BodyType::Dynamic, at);
+        body->addShape(Shape::circle(radius));
+        space.addBody(body);
+        return body;
+    }
+    // A sensor box 100 points wide at x carrying `type`, its level item `source`.
+    std::shared_ptr<Body> sensor(double x, engine::physics::CbType type, game::GroundItem* source) {
+        auto body = Body::create(BodyType::Static, {x, 0});
+        auto shape = Shape::rect(-50, -50, 100, 100);
+        shape->setSensorEnabled(true);
+        body->addShape(shape);
+        body->cbTypes().add(type);
+        body->userData().set("item", source);
+        space.addBody(body);
+        return body;
+    }
+    // The car drives into the sensor at x from far away, for one step.
+    void enter(double x) {
+        if (!car) {
+            car = engine::physics::Compound::create();
+            auto body = Body::create(BodyType::Dynamic, {-9000, 0});
+            body->addShape(Shape::circle(10));
+            car->addBody(body);
+            car->cbTypes().add(world.CAR_HIT);
+            space.addCompound(car);
+        }
+        auto body = car->bodies().front();
+        body->setPosition({-9000, 0});
+        step(1);
+        body->setPosition({x, 0});
+        step(1);
+    }
+    void step(int steps) {
+        for (int i = 0; i < steps; ++i) ASSERT_TRUE(space.step(1.0 / 60, 10, 10));
+    }
+
+    engine::assets::AssetManager assets;
+    game::GroundProxy proxy{assets, true, nullptr};
+    GroundManager world{assets, proxy};
+    engine::physics::Space space{{0, 2500}};
+    Sprite ground, planA, planB, planB2, carPlan;
+    std::shared_ptr<engine::physics::Compound> car;
+};
+
+}  // namespace
+
+TEST_F(Items, EachItemStandsOnItsPlaneFromTheBlocksCorner) {
+    std::vector<std::string> lines;
+    game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+    build(json::array({
+        item("stone", 10, {{"planb", 0}}),
+        item("no_such_body", 20),
+        item("stone", 30, {{"isDynamic", true}, {"params", params({{"id", "rock"}})}}),
+        item("oneway", 40),
+        item("stick4", 50, {{"scaleX", 0.8}}),
+        item("flower", 60, {{"graphic", true}, {"params", params({{"plan", "b2"}})}}),
+        item("flower", 70, {{"graphic", true}, {"params", params({{"plan", "far"}})}}),
+        item("flower", 80, {{"graphic", true}, {"planb", 0}}),
+        item("gate", 90, {{"complex", true}}),
+    }));
+    game::debugSink() = nullptr;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Body not created:"), std::string::npos);
+
+    const auto& block = world.blocks.front();
+    auto stones = std::vector<std::shared_ptr<Body>>{};
+    for (const auto& body : space.bodies())
+        if (auto* n = body->userData().get<std::string>("name"); n && *n == "Item_stone")
+            stones.push_back(body);
+    ASSERT_EQ(stones.size(), 2u);
+    auto fixed = stones[0]->isStatic() ? stones[0] : stones[1];
+    auto loose = stones[0]->isStatic() ? stones[1] : stones[0];
+    EXPECT_DOUBLE_EQ(fixed->position().x, -512 + 10);
+    EXPECT_DOUBLE_EQ(fixed->position().y, 77 + 100);
+    EXPECT_EQ(pictureOf(*fixed)->parent(), &planB);
+    EXPECT_EQ(pictureOf(*loose)->parent(), &planA);
+    EXPECT_EQ(*loose->userData().get<std::string>("id"), "rock");
+    EXPECT_TRUE(loose->cbTypes().has(world.ALL_HIT));
+
+    auto oneway = named("Item_oneway");
+    ASSERT_TRUE(oneway);
+    EXPECT_EQ(pictureOf(*oneway), nullptr);
+    EXPECT_FLOAT_EQ(pictureOf(*named("Item_stick4"))->scaleX(), 0.4f);
+    // Static plain bodies only: the fixed stone, the platform and the stick.
+    EXPECT_EQ(block.staticBodies.size(), 3u);
+
+    EXPECT_EQ(planB2.numChildren(), 1);
+    EXPECT_EQ(planB.numChildren(), 2);  // the fixed stone and a decoration
+    EXPECT_EQ(block.decorations.size(), 2u);
+    EXPECT_EQ(block.hiddenDecorations.size(), 1u);  // made for a plane that is not shown
+
+    world.destroyGroundBlock(world.blocks.front());
+    EXPECT_EQ(planB2.numChildren(), 0);
+    EXPECT_EQ(planB.numChildren(), 0);
+}
+
+TEST_F(Items, WaterAndLavaGetABandAndOnlyWaterATypeEvenWhenNarrow) {
+    build(json::array({item("water", 100, {{"scaleX", 0.05}}), item("lava", 300)}));
+    for (const char* name : {"Item_water", "Item_lava"}) {
+        auto body = named(name);
+        ASSERT_TRUE(body) << name;
+        EXPECT_FALSE(body->cbTypes().has(world.ALL_HIT)) << name;
+        EXPECT_EQ(body->cbTypes().has(world.WATER_HIT), std::string(name) == "Item_water");
+        auto* holder = dynamic_cast<Sprite*>(pictureOf(*body));
+        ASSERT_NE(holder, nullptr) << name;
+        EXPECT_EQ(holder->parent(), &planA);
+        ASSERT_EQ(holder->numChildren(), 2) << name;  // the picture, then its band
+        auto* band = dynamic_cast<engine::display::Stroke*>(holder->getChildAt(1));
+        ASSERT_NE(band, nullptr);
+        EXPECT_GE(band->numVertices(), 2) << name;  // at least one segment, however narrow
+    }
+    struct Case {
+        double width;
+        int segments;
+    } cases[] = {{0, 1}, {24, 1}, {80, 2}, {378, 8}};
+    for (const Case& c : cases) EXPECT_EQ(GroundManager::bandSegments(c.width), c.segments);
+}
+
+TEST_F(Items, OnlyAHardImpactRaisesDustAndOnlyWhileTheGameIsOn) {
+    build(json::array());
+    floor();
+    struct Case {
+        double speed;
+        bool gameOn;
+        int puffs;
+    } cases[] = {{100, true, 0}, {4000, true, 1}, {4000, false, 0}};
+    for (const Case& c : cases) {
+        world.gameOn = c.gameOn;
+        auto stone = ball({0, 1000 - 21}, 20);  // a mass of about 1.3
+        stone->cbTypes().add(world.ALL_HIT);
+        stone->setVelocity({0, c.speed});
+        step(2);
+        EXPECT_EQ(planA.numChildren(), c.puffs) << c.speed << " " << c.gameOn;
+        world.destroyBody(*stone);
+        planA.removeChildren();
+    }
+}
+
+TEST_F(Items, AWheelSpinningOnTheSpotSkidsAtEveryStepAndARollingOneNever) {
+    build(json::array());
+    floor();
+    struct Case {
+        double speed, spin;
+        bool skids;
+    } cases[] = {{0, 30, true}, {400, 10, false}};
+    for (const Case& c : cases) {
+        auto wheel = ball({0, 1000 - 40}, 40);
+        wheel->cbTypes().add(world.WHEELS_HIT);
+        wheel->cbTypes().add(world.ALL_HIT);
+        wheel->setVelocity({c.speed, 0});
+        wheel->setAngularVelocity(c.spin);
+        step(5);
+        if (c.skids)
+            EXPECT_GE(carPlan.numChildren(), 4) << c.spin;
+        else
+            EXPECT_EQ(carPlan.numChildren(), 0) << c.spin;
+        world.destroyBody(*wheel);
+        carPlan.removeChildren();
+    }
+}
+
+TEST_F(Items, TriggerParametersEachDoTheirPart) {
+    build(json::array({item("stone", 10, {{"params", params({{"id", "rock"}})}})}));
+    game::Camera camera({0, 0, 960, 640});
+    world.camera = &camera;
+    auto rock = named("Item_stone");
+    ASSERT_TRUE(rock);
+    game::GroundItem zoom, removeBlock, removeRock, once;
+    zoom.paramsObject = {{"camera_zoom", 2}, {"camera_xofset", 0}};
+    removeBlock.paramsObject = {{"removeId", "0"}};  // a block's run index is not an item id
+    removeRock.paramsObject = {{"removeId", "rock"}, {"camera_zoom", 0}};
+    once.paramsObject = {{"dispose", true}};
+    sensor(0, world.TRIGGER_HIT, &zoom);
+    sensor(1000, world.TRIGGER_HIT, &removeBlock);
+    sensor(2000, world.TRIGGER_HIT, &removeRock);
+    auto disposed = sensor(3000, world.TRIGGER_HIT, &once);
+
+    enter(0);
+    EXPECT_FLOAT_EQ(camera.maxZoomOut, 0.6f * 2);
+    EXPECT_FLOAT_EQ(camera.ofsX_add, 0);
+    enter(1000);
+    EXPECT_EQ(world.blocks.front().body->space(), &space);
+    EXPECT_EQ(rock->space(), &space);
+    enter(2000);
+    EXPECT_EQ(rock->space(), nullptr);
+    EXPECT_FLOAT_EQ(camera.maxZoomOut, 0.6f * 2);  // a zoom of 0 leaves the scale
+    // Disposed inside the step that found it: it leaves when the step ends and is stripped at
+    // the next streaming step.
+    enter(3000);
+    EXPECT_EQ(disposed->space(), nullptr);
+    world.cameraPosition({-400, -100, 960, 640});
+    EXPECT_TRUE(disposed->shapes().empty());
+}
+
+TEST_F(Items, TheStartTriggerFiresOnceAndPlaysOnlyThisScenesClip) {
+    build(json::array());
+    int starts = 0;
+    world.onStart = [&] { ++starts; };
+    game::GroundItem start, again;
+    start.paramsObject = {{"id", "Start"}};
+    again.paramsObject = {{"id", "Start"}, {"dispose", false}};
+    {
+        // A clip of an earlier scene, gone with that scene.
+        game::ArmatureClip old(nullptr);
+        world.setStartClip(&old, 0);
+    }
+    build(json::array());
+    world.onStart = [&] { ++starts; };
+    sensor(0, world.TRIGGER_HIT, &start);
+    enter(0);  // no clip in this scene: no crash
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(start.destroyed);
+
+    game::ArmatureClip clip(nullptr);
+    world.setStartClip(&clip, 0);
+    sensor(1000, world.TRIGGER_HIT, &again);
+    enter(1000);
+    enter(1000);  // a trigger that stays fires at every new entry
+    EXPECT_EQ(starts, 3);
+}
+
+TEST_F(Items, TheFinishRunsOncePerPlay) {
+    int finishes = 0;
+    for (int play = 1; play <= 2; ++play) {
+        build(json::array());
+        car.reset();
+        world.onFinish = [&] { ++finishes; };
+        sensor(0, world.FINISH_CB, nullptr);
+        sensor(1000, world.FINISH_CB, nullptr);
+        enter(0);
+        enter(0);
+        enter(1000);
+        EXPECT_EQ(finishes, play);
+    }
 }
