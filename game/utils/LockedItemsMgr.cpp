@@ -34,13 +34,13 @@ bool holds(const KeyList& list, const std::string& key) {
 
 const KeyList& LockedItemsMgr::defaultLocked() {
     static const KeyList keys = {
-        "wheel2",       "wheel4",       "wheel9",        "wheel11",       "wheel12",
-        "wheel13",      "spr2",         "spr3",          "spr4",          "spr6",
-        "stick07",      "stick08",      "stick09",       "stick05",       "stick12",
-        "stick13",      "stick26",      "stick27",       "stick28",       "item_raketa6",
-        "item_raketa7", "item_raketa8", "item_raketa9",  "item_raketa10", "garsas6",
-        "garsas7",      "garsas5",      "garsas10",      "garsas9",       "flag02",
-        "flag04",       "flag08",       "flag10",        "flag12",        "item_kaminas5",
+        "wheel2",        "wheel4",        "wheel9",       "wheel11",       "wheel12",
+        "wheel13",       "spr2",          "spr3",         "spr4",          "spr6",
+        "stick07",       "stick08",       "stick09",      "stick05",       "stick12",
+        "stick13",       "stick26",       "stick27",      "stick28",       "item_raketa6",
+        "item_raketa7",  "item_raketa8",  "item_raketa9", "item_raketa10", "garsas6",
+        "garsas7",       "garsas5",       "garsas10",     "garsas9",       "flag02",
+        "flag04",        "flag08",        "flag10",       "flag12",        "item_kaminas5",
         "item_kaminas6", "item_kaminas7", "item_kaminas8"};
     return keys;
 }

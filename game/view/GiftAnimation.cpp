@@ -30,8 +30,7 @@ constexpr BounceStep BOUNCE[] = {{0.1, std::nullopt, 0.9f, 1.1f, Ease::QuadOut},
 
 }  // namespace
 
-GiftAnimation::GiftAnimation(engine::display::Sprite& view,
-                             engine::display::DisplayObject& picture,
+GiftAnimation::GiftAnimation(engine::display::Sprite& view, engine::display::DisplayObject& picture,
                              const engine::assets::AssetManager& assets)
     : view_(view), picture_(picture) {
     auto burst = std::make_unique<engine::display::Image>(assets.getTexture("starburst"));
@@ -64,8 +63,7 @@ Timeline* GiftAnimation::collect(std::function<void()> onRisen) {
     collected_ = std::make_unique<Timeline>();
     collected_
         ->toAt(0, picture_, 0.2,
-               {.to = {{Prop::scaleX, 1}, {Prop::scaleY, 1}, {Prop::y, 0}},
-                .ease = Ease::CubicOut})
+               {.to = {{Prop::scaleX, 1}, {Prop::scaleY, 1}, {Prop::y, 0}}, .ease = Ease::CubicOut})
         .toAt(0, *burst_, 0.6, {.to = {{Prop::rotation, 2}, {Prop::scale, 3}, {Prop::alpha, 0}}})
         .toAt(0.5, view_, 1, {.to = {{Prop::pivotY, 80}}, .ease = Ease::Linear})
         .toAt(0.6, view_, 2, {.to = {{Prop::pivotY, 400}, {Prop::alpha, 0}}})

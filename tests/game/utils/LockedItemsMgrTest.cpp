@@ -30,6 +30,11 @@ json defaultsWithout(const std::vector<std::string>& gone) {
     return keys;
 }
 
+// Whether a stored value is a list that holds the key.
+bool holds(const json& list, const std::string& key) {
+    return list.is_array() && std::find(list.begin(), list.end(), key) != list.end();
+}
+
 class Unlocks : public ::testing::Test {
 protected:
     // A start over what the store holds, after writing the given values.
@@ -71,11 +76,15 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
         {"first start", {}, {}, none, defaultsWithout({}), std::nullopt},
         {"null list", json(nullptr), {}, none, defaultsWithout({}), std::nullopt},
         {"empty list kept", json::array(), {}, none, json::array(), std::nullopt},
-        {"stored list kept as it is", json{"stick05", "x"}, {}, none, json{"stick05", "x"},
+        {"stored list kept as it is",
+         json{"stick05", "x"},
+         {},
+         none,
+         json{"stick05", "x"},
          std::nullopt},
         {"not a list", json("wheel2"), json("wheel2"), none, defaultsWithout({}), json("wheel2")},
-        {"not all strings", json{"wheel2", 4}, json::parse(R"([{"k": "wheel2"}])"), none, defaultsWithout({}),
-         json::parse(R"([{"k": "wheel2"}])")},
+        {"not all strings", json{"wheel2", 4}, json::parse(R"([{"k": "wheel2"}])"), none,
+         defaultsWithout({}), json::parse(R"([{"k": "wheel2"}])")},
         {"unlocks in their order",
          {},
          {},
@@ -99,12 +108,8 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
          [](LockedItemsMgr& m) { m.unlockItem("spr6"); },
          defaultsWithout({"spr6"}),
          json{"spr6"}},
-        {"the last locked key",
-         json{"wheel4"},
-         json{"spr3"},
-         [](LockedItemsMgr& m) { m.unlockItem("wheel4"); },
-         json::array(),
-         json{"spr3", "wheel4"}},
+        {"the last locked key", json{"wheel4"}, json{"spr3"},
+         [](LockedItemsMgr& m) { m.unlockItem("wheel4"); }, json::array(), json{"spr3", "wheel4"}},
     };
     ASSERT_EQ(LockedItemsMgr::defaultLocked().size(), 38u);
     for (const Case& c : cases) {
@@ -117,12 +122,8 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
         LockedItemsMgr& next = start();
         for (const auto& key : LockedItemsMgr::defaultLocked()) {
             SCOPED_TRACE(key);
-            const json& after = c.lockedAfter;
-            EXPECT_EQ(next.isLocked(key), std::find(after.begin(), after.end(), key) != after.end());
-            const bool isNew = c.freshAfter && c.freshAfter->is_array() &&
-                               std::find(c.freshAfter->begin(), c.freshAfter->end(), key) !=
-                                   c.freshAfter->end();
-            EXPECT_EQ(next.isNewUnlocked(key), isNew);
+            EXPECT_EQ(next.isLocked(key), holds(c.lockedAfter, key));
+            EXPECT_EQ(next.isNewUnlocked(key), c.freshAfter && holds(*c.freshAfter, key));
         }
     }
 }
