@@ -18,6 +18,7 @@
 #include "game/tools/display/Marker.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/utils/Setup.h"
 #include "game/view/Black.h"
 #include "game/view/Dust.h"
@@ -46,7 +47,8 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     assets = std::move(manager);
     sharedOB =
         std::make_unique<engine::store::Store>("map_state", engine::app::Files::storageDir());
-    // The unlock bookkeeping is made here from the store.
+    lockedItemMgr = std::make_unique<LockedItemsMgr>();
+    lockedItemMgr->init(*sharedOB);
     Setup::setutpPhysics();
     emotions_ = std::make_unique<Emotions>();
     // The sound mixer of the variable-speed player is made here.

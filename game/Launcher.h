@@ -34,6 +34,7 @@ class Emotions;
 class Game;
 class Garage;
 class GroundProxy;
+class LockedItemsMgr;
 class Main;
 class Map;
 class Start;
@@ -50,6 +51,7 @@ public:
     // Shared services, made at start and kept for the run.
     std::unique_ptr<engine::assets::AssetManager> assets;
     std::unique_ptr<engine::store::Store> sharedOB;
+    std::unique_ptr<LockedItemsMgr> lockedItemMgr;
     engine::display::Keeper<Black> black;
     Main* main = nullptr;
     std::function<void()> onLoaderComplete;

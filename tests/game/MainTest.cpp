@@ -15,9 +15,11 @@
 #include "engine/app/MainQueue.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
+#include "engine/store/Store.h"
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/view/PreloaderMc.h"
@@ -95,6 +97,17 @@ TEST_F(MainTest, TheGateOpensOnTheLastOfItsThreeConditionsInAnyOrder) {
         EXPECT_NE(main->root(), nullptr);
         EXPECT_EQ(main->target(), "google");
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(MainTest, TheRootStartsTheUnlockBookkeepingFromItsStoreBeforeAnyScreen) {
+    settings("google");
+    game::Launcher* root = started()->root();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->lockedItemMgr, nullptr);
+    EXPECT_EQ(root->startWindow(), nullptr);
+    EXPECT_TRUE(root->lockedItemMgr->isLocked("wheel2"));
+    EXPECT_EQ(engine::store::Store("map_state", dir / "storage").get("lockedItems"),
+              nlohmann::json(game::LockedItemsMgr::defaultLocked()));
 }
 
 TEST_F(MainTest, BackgroundAndReturnForEachTarget) {
