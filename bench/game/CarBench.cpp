@@ -10,8 +10,8 @@
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
 #include "game/PhysicsData.h"
-#include "game/physics/Car.h"
 #include "game/Services.h"
+#include "game/physics/Car.h"
 #include "game/physics/CarSetup.h"
 #include "game/utils/Setup.h"
 
