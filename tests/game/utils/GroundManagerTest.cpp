@@ -222,7 +222,7 @@ protected:
         shape->setSensorEnabled(true);
         body->addShape(shape);
         body->cbTypes().add(type);
-        body->userData().set("item", source);
+        body->userData().set("groundItem", source);
         space.addBody(body);
         return body;
     }
