@@ -71,7 +71,8 @@ void place(DisplayObject& view, const GroundItem& item, Vec2 at, double divisor 
     view.setScaleY(float(item.scaleY / divisor));
 }
 
-// A pin of `body` at its local point to the world or to the other body's local point.
+// A pin of `body` at its local point to the world or to the other body's local point; a soft
+// one pulls as a critically damped spring.
 void pin(const ComplexItemsFactory::Target& target, std::shared_ptr<Body> body, Vec2 local,
          std::shared_ptr<Body> other, Vec2 anchor, bool soft) {
     auto joint = PivotJoint::create(std::move(body), std::move(other), local, anchor);
@@ -89,6 +90,10 @@ ComplexItemsFactory::ComplexItemsFactory(const engine::assets::AssetManager& ass
 void ComplexItemsFactory::renew() {
     lastFinish_ = nullptr;
     lastFinishBody_.reset();
+}
+
+void ComplexItemsFactory::forget(const DisplayObject* decoration) {
+    if (decoration == lastFinish_) lastFinish_ = nullptr;
 }
 
 std::unique_ptr<DisplayObject> ComplexItemsFactory::createDecoration(GroundItem& item) {

@@ -64,6 +64,8 @@ public:
     static void setupBody(const GroundItem& item, engine::physics::Body& body);
     // A new scene: its finish place links only to a finish top of its own.
     void renew();
+    // A decoration goes with its block: a finish place built later no longer links to it.
+    void forget(const engine::display::DisplayObject* decoration);
 
 private:
     std::shared_ptr<engine::physics::Body> sensor(GroundItem& item, engine::physics::Vec2 at,

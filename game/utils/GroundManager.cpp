@@ -373,8 +373,11 @@ void GroundManager::destroyGroundBlock(Block& block) {
     column.y = at.y - COLUMN_ABOVE;
     for (const auto& body : space_->bodiesInAabb(column))
         if (body->isDynamic()) destroyBody(*body);
-    for (DisplayObject* decoration : block.decorations)
+    for (const auto& hidden : block.hiddenDecorations) factory_->forget(hidden.get());
+    for (DisplayObject* decoration : block.decorations) {
+        factory_->forget(decoration);
         if (auto* parent = decoration->parent()) parent->removeChild(decoration);
+    }
     block.decorations.clear();
     block.hiddenDecorations.clear();
     if (startClip_ && startClipBlock_ == block.id) startClip_ = nullptr;

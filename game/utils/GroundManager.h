@@ -2,7 +2,7 @@
 // The world builder: turns the level record of the scene being played into terrain blocks of
 // bodies and pictures around the part of the world the camera shows, and takes them down again
 // once the camera has left them behind. It also builds each block's items and handles the level's
-// collisions: one-way platforms, dust, water, triggers, gifts and the finish.
+// collisions: one-way platforms, dust, water, triggers, gifts, pickups and the finish.
 
 #include <deque>
 #include <functional>
