@@ -242,7 +242,8 @@ void ComplexItemsFactory::chain(GroundItem& item, Vec2 at, const Target& target)
     const int n = int(links);
     const double k = length / (LINK_SIZE * n);
     const std::string image = textParam(item, "image", "chain"), last = textParam(item, "last");
-    const Vec2 step{-std::sin(item.rotation) * LINK_STEP * k, std::cos(item.rotation) * LINK_STEP * k};
+    const double spacing = LINK_STEP * k;
+    const Vec2 step{-std::sin(item.rotation) * spacing, std::cos(item.rotation) * spacing};
     std::shared_ptr<Body> previous;
     Vec2 q = at;
     for (int i = 0; i < n; ++i) {

@@ -253,7 +253,8 @@ void GroundManager::createItems(Block& block, GroundBlockDataItem2& entry) {
         if (item.graphic)
             addDecoration(block, item, at);
         else if (item.complex)
-            factory_->createBody(item, origin, {*space_, *planA_, block.staticBodies, block.joints});
+            factory_->createBody(item, origin,
+                                 {*space_, *planA_, block.staticBodies, block.joints});
         else
             addPlainBody(block, item, at);
     }
