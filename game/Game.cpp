@@ -21,7 +21,9 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
+#include "game/utils/GiftsManager.h"
 #include "game/utils/GroundManager.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/view/BgScroll.h"
 #include "game/view/Black.h"
 #include "game/view/BlackHole.h"
@@ -96,7 +98,10 @@ void Game::init(int index, Car& playerCar) {
 void Game::buildLevel() {
     buildPlanes();
     if (!groundManager) {
-        groundManager = std::make_unique<GroundManager>(services_.assets, levels_);
+        groundManager =
+            std::make_unique<GroundManager>(services_.assets, levels_, services_.factory);
+        if (Launcher::instance)
+            groundManager->lockedItemMgr = Launcher::instance->lockedItemMgr.get();
         groundManager->onStart = [this] { onStart(); };
         groundManager->onFinish = [this] { onFinish(); };
         // The positional-sound manager is made here the first time.
@@ -114,8 +119,10 @@ void Game::buildLevel() {
     if (auto* stage = this->stage()) stage->setColor(SKY_COLOUR);
     addChildAt(std::unique_ptr<Sprite>(world_), 0);
     makeHood();
-    // The gifts manager is made here the first time and given the HUD and the world builder;
-    // the particle manager is arranged on the car's item holder and the car plane.
+    if (!giftsManager_) giftsManager_ = std::make_unique<GiftsManager>();
+    giftsManager_->hood = menu_.get();
+    groundManager->giftsManager = giftsManager_.get();
+    // The particle manager is arranged on the car's item holder and the car plane.
     irisFollows_ = true;
     coverWithIris();
 }

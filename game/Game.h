@@ -23,6 +23,7 @@ class Black;
 class BlackHole;
 class Camera;
 class Car;
+class GiftsManager;
 class GroundManager;
 class GroundProxy;
 class Hood;
@@ -91,6 +92,7 @@ private:
                             *groundDisplay_ = nullptr, *planCar_ = nullptr, *planA_ = nullptr;
     std::unique_ptr<BgScroll> background_;
     engine::display::Keeper<Hood> menu_;
+    std::unique_ptr<GiftsManager> giftsManager_;
     engine::display::Keeper<BlackHole> iris_;
     bool setUp_ = false;
     bool irisFollows_ = false;

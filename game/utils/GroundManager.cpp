@@ -10,6 +10,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Compound.h"
 #include "engine/physics/InteractionCallback.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Listener.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
@@ -19,12 +20,16 @@
 #include "game/log.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
+#include "game/utils/ComplexItemsFactory.h"
+#include "game/utils/GiftsManager.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/DataUtil.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/Camera.h"
 #include "game/view/Dust.h"
+#include "game/view/PickUpItem.h"
 
 namespace game {
 
@@ -92,13 +97,23 @@ bool flagParam(const GroundItem& item, const char* key) {
 }
 
 GroundItem* itemOf(Body* body) {
-    auto* item = body ? body->userData().get<GroundItem*>("item") : nullptr;
+    auto* item = body ? body->userData().get<GroundItem*>("groundItem") : nullptr;
     return item ? *item : nullptr;
 }
 
 engine::render::Point rotated(Vec2 v, double angle) {
     double c = std::cos(angle), s = std::sin(angle);
     return {float(v.x * c - v.y * s), float(v.x * s + v.y * c)};
+}
+
+// At `at` with the item's scale, divided for the kinds that show smaller, and its rotation.
+void placeItem(DisplayObject& picture, const GroundItem& item, Vec2 at) {
+    auto it = scaleRegister.find(item.type);
+    float divisor = it == scaleRegister.end() ? 1 : it->second;
+    picture.setPosition(float(at.x), float(at.y));
+    picture.setScaleX(float(item.scaleX) / divisor);
+    picture.setScaleY(float(item.scaleY) / divisor);
+    picture.setRotation(float(item.rotation));
 }
 
 // The plane of a decoration: "b2" the far plane, another named plane none (made, not shown).
@@ -110,7 +125,8 @@ Sprite* decorationPlane(const GroundItem& item, Sprite* planA, Sprite* planB, Sp
 }
 }  // namespace
 
-GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels)
+GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels,
+                             const engine::skeleton::SkeletonFactory* skeletons)
     : CAR_HIT(CbType::make()),
       ALL_HIT(CbType::make()),
       WHEELS_HIT(CbType::make()),
@@ -121,12 +137,15 @@ GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundP
       FINISH_CB(CbType::make()),
       assets_(assets),
       levels_(levels),
-      oneWayType_(CbType::make()) {
-    // The composite-item factory is made here and given TRIGGER_HIT, PICKUP_HIT, GIFT_HIT,
-    // FINISH_CB and ALL_HIT.
+      oneWayType_(CbType::make()),
+      factory_(std::make_unique<ComplexItemsFactory>(
+          assets, skeletons,
+          ComplexItemsFactory::CbTypes{ALL_HIT, TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB})) {
     makeListeners();
     ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
 }
+
+GroundManager::~GroundManager() = default;
 
 void GroundManager::makeListeners() {
     using engine::physics::PreCallback;
@@ -150,12 +169,12 @@ void GroundManager::makeListeners() {
         {CbEvent::Begin, InteractionType::Fluid, WATER_HIT, CAR_HIT, &GroundManager::waterSplash},
         {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, TRIGGER_HIT, &GroundManager::trigger},
         {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, GIFT_HIT, &GroundManager::gift},
+        {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, PICKUP_HIT, &GroundManager::pickup},
         {CbEvent::Begin, InteractionType::Sensor, CAR_HIT, FINISH_CB, &GroundManager::finish},
     };
     for (const auto& row : table)
         listeners_.push_back(
             Listener::interaction(row.event, row.kind, row.a, row.b, on(row.handler)));
-    // The pickup listener (CAR_HIT with PICKUP_HIT) comes with the pickup views.
 }
 
 void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite& planA,
@@ -164,7 +183,8 @@ void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite
     blocks.clear();
     groundData = levels_.scenes.at(sceneId).get();
     groundData->renew();
-    // The factory's finish links are renewed here.
+    factory_->renew();
+    factory_->lockedItems = lockedItemMgr;
     startClip_ = nullptr;
     finished_ = false;
     display_ = &display;
@@ -189,7 +209,7 @@ int GroundManager::bandSegments(double width) {
 
 GroundManager::Block GroundManager::createGroundBlock(int k) {
     // Left of the start the first entry's ground stands again, without its items.
-    const GroundBlockDataItem2& entry = groundData->at(k < 0 ? 0 : k);
+    GroundBlockDataItem2& entry = groundData->at(k < 0 ? 0 : k);
     Block block;
     block.id = k;
     block.name = "Ground_" + entry.name;
@@ -210,7 +230,7 @@ GroundManager::Block GroundManager::createGroundBlock(int k) {
     return block;
 }
 
-void GroundManager::addGround(Block& block, const GroundBlockDataItem2& entry) {
+void GroundManager::addGround(Block& block, GroundBlockDataItem2& entry) {
     using engine::display::Image;
     auto picture = assets_.getTexture(entry.name);
     block.sprite = display_->add<Sprite>();
@@ -224,16 +244,17 @@ void GroundManager::addGround(Block& block, const GroundBlockDataItem2& entry) {
     block.body->userData().set("sprite", static_cast<DisplayObject*>(block.sprite));
 }
 
-void GroundManager::createItems(Block& block, const GroundBlockDataItem2& entry) {
+void GroundManager::createItems(Block& block, GroundBlockDataItem2& entry) {
     if (block.id < 0) return;  // left of the start the ground stands without its items
     Vec2 origin{block.id * blockSize - blockSize / 2, ITEM_TOP};
-    for (const GroundItem& item : entry.itemsArray) {
+    for (GroundItem& item : entry.itemsArray) {
         if (item.destroyed) continue;
         Vec2 at = origin + Vec2{item.x, item.y};
         if (item.graphic)
             addDecoration(block, item, at);
         else if (item.complex)
-            continue;  // the composite-item factory builds it here, at origin, into planA
+            factory_->createBody(item, origin,
+                                 {*space_, *planA_, block.staticBodies, block.joints});
         else
             addPlainBody(block, item, at);
     }
@@ -243,18 +264,15 @@ std::unique_ptr<engine::display::Image> GroundManager::makePicture(const GroundI
                                                                    Vec2 at) const {
     auto picture = std::make_unique<engine::display::Image>(assets_.getTexture(item.type));
     picture->setPivot(picture->width() / 2, picture->height() / 2);
-    auto it = scaleRegister.find(item.type);
-    float divisor = it == scaleRegister.end() ? 1 : it->second;
-    picture->setPosition(float(at.x), float(at.y));
-    picture->setScaleX(float(item.scaleX) / divisor);
-    picture->setScaleY(float(item.scaleY) / divisor);
-    picture->setRotation(float(item.rotation));
+    placeItem(*picture, item, at);
     return picture;
 }
 
-void GroundManager::addDecoration(Block& block, const GroundItem& item, Vec2 at) {
-    // The composite-item factory makes decorations of its own kinds here; the rest are pictures.
-    auto picture = makePicture(item, at);
+void GroundManager::addDecoration(Block& block, GroundItem& item, Vec2 at) {
+    auto picture = factory_->createDecoration(item);
+    placeItem(*picture, item, at);
+    if (item.type == "animation_Start")
+        setStartClip(static_cast<ArmatureClip*>(picture.get()), block.id);
     if (Sprite* plane = decorationPlane(item, planA_, planB_, planB2_))
         block.decorations.push_back(plane->addChild(std::move(picture)));
     else
@@ -286,11 +304,8 @@ void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) 
     }
     if (item.type == "oneway") body->cbTypes().add(oneWayType_);
     // Sounding kinds get their hit sound here.
-    if (item.isDynamic && (item.type == "balloonblue" || item.type == "balloonred")) {
-        body->setGravMassScale(0);
-        body->setAllowRotation(false);
-    }
     if (!item.isDynamic) block.staticBodies.push_back(body);
+    ComplexItemsFactory::setupBody(item, *body);
 }
 
 void GroundManager::addPicture(Body& body, const GroundItem& item) {
@@ -348,6 +363,9 @@ void GroundManager::cameraPosition(const engine::render::Rect& view) {
     }
 }
 void GroundManager::destroyGroundBlock(Block& block) {
+    for (const auto& joint : block.joints)
+        if (joint->space()) joint->space()->removeJoint(joint);
+    block.joints.clear();
     for (const auto& body : block.staticBodies) destroyBody(*body);
     block.staticBodies.clear();
     const auto& at = block.body->position();
@@ -356,8 +374,11 @@ void GroundManager::destroyGroundBlock(Block& block) {
     column.y = at.y - COLUMN_ABOVE;
     for (const auto& body : space_->bodiesInAabb(column))
         if (body->isDynamic()) destroyBody(*body);
-    for (DisplayObject* decoration : block.decorations)
+    for (const auto& hidden : block.hiddenDecorations) factory_->forget(hidden.get());
+    for (DisplayObject* decoration : block.decorations) {
+        factory_->forget(decoration);
         if (auto* parent = decoration->parent()) parent->removeChild(decoration);
+    }
     block.decorations.clear();
     block.hiddenDecorations.clear();
     if (startClip_ && startClipBlock_ == block.id) startClip_ = nullptr;
@@ -369,6 +390,7 @@ void GroundManager::destroyBody(Body& body) {
         if (compound->space()) space_->removeCompound(compound->shared_from_this());
         return;
     }
+    removeJointsOf(body);
     if (body.space()) body.space()->removeBody(body.shared_from_this());
     if (DisplayObject* sprite = spriteOf(body)) {
         body.userData().erase("sprite");
@@ -381,6 +403,14 @@ void GroundManager::destroyBody(Body& body) {
     }
     body.cbTypes().clear();
     body.clearShapes();
+}
+
+// A pinned body never stays pinned to nothing: its joints leave with it.
+void GroundManager::removeJointsOf(const Body& body) {
+    for (const Block& block : blocks)
+        for (const auto& joint : block.joints)
+            if (joint->space() && (joint->body1().get() == &body || joint->body2().get() == &body))
+                joint->space()->removeJoint(joint);
 }
 
 void GroundManager::finishRemovals() {
@@ -470,10 +500,19 @@ void GroundManager::startTrigger(GroundItem* item) {
 void GroundManager::gift(const Callback& callback) {
     Body* body = callback.int2.body();
     if (!body) return;
-    // The gift collector takes the gift here (stars, its collected animation, the count).
+    if (giftsManager) giftsManager->collect(*body);
     SoundManager::playSound("Dovana");
     auto* emotion = body->userData().get<std::string>("emotion");
     if (driver_) driver_->showEmotion(emotion && !emotion->empty() ? *emotion : "EJ_7");
+}
+
+void GroundManager::pickup(const Callback& callback) {
+    for (Body* body : {callback.int1.body(), callback.int2.body()}) {
+        if (!body || !dynamic_cast<PickUpItem*>(spriteOf(*body))) continue;
+        if (lockedItemMgr) lockedItemMgr->collect(*body);
+        SoundManager::playSound("Dovana");
+        return;
+    }
 }
 
 // Once per play: the car braked at the finish may roll into its sensor again.

@@ -2,7 +2,7 @@
 // The world builder: turns the level record of the scene being played into terrain blocks of
 // bodies and pictures around the part of the world the camera shows, and takes them down again
 // once the camera has left them behind. It also builds each block's items and handles the level's
-// collisions: one-way platforms, dust, water, triggers, gifts and the finish.
+// collisions: one-way platforms, dust, water, triggers, gifts, pickups and the finish.
 
 #include <deque>
 #include <functional>
@@ -25,20 +25,27 @@ class Sprite;
 }  // namespace engine::display
 namespace engine::physics {
 class Body;
+class Joint;
 class Listener;
 class Space;
 struct InteractionCallback;
 }  // namespace engine::physics
+namespace engine::skeleton {
+class SkeletonFactory;
+}
 
 namespace game {
 
 class ArmatureClip;
 class Camera;
 class Char;
+class ComplexItemsFactory;
+class GiftsManager;
 class GroundData2;
 class GroundProxy;
 struct GroundBlockDataItem2;
 struct GroundItem;
+class LockedItemsMgr;
 
 class GroundManager {
 public:
@@ -53,12 +60,16 @@ public:
         std::shared_ptr<engine::physics::Body> body;
         engine::display::Sprite* sprite = nullptr;  // absent without ground
         std::vector<std::shared_ptr<engine::physics::Body>> staticBodies;
+        std::vector<std::shared_ptr<engine::physics::Joint>> joints;  // of its composite items
         std::vector<engine::display::DisplayObject*> decorations;
         // Decorations made for a plane that is not shown; they go with the block.
         std::vector<std::unique_ptr<engine::display::DisplayObject>> hiddenDecorations;
     };
 
-    GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels);
+    // `skeletons` builds the armatures of animated decorations; without it they show nothing.
+    GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels,
+                  const engine::skeleton::SkeletonFactory* skeletons = nullptr);
+    ~GroundManager();
     GroundManager(const GroundManager&) = delete;
     GroundManager& operator=(const GroundManager&) = delete;
 
@@ -71,11 +82,15 @@ public:
     // The level's callback types, made once; the car carries them (its compound, wheels, body).
     const engine::physics::CbType CAR_HIT, ALL_HIT, WHEELS_HIT, WATER_HIT;
     // The sensor types of triggers, pickups, gifts and the finish place, for the composite items.
-    // A trigger or finish body keeps its level item under "item" (a GroundItem*).
+    // A sensor keeps its level item under "groundItem" (a GroundItem*).
     const engine::physics::CbType TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB;
 
     // The level run's camera, which triggers zoom and shift; none: they leave it.
     Camera* camera = nullptr;
+    // The gift collector and the unlock bookkeeping; without them gifts are not collected and
+    // pickups are neither built nor collected.
+    GiftsManager* giftsManager = nullptr;
+    LockedItemsMgr* lockedItemMgr = nullptr;
 
     // Where one splash of a body entering water goes: its x, the water's top (its lowest y), the
     // impulse scale, and the plane and child index just behind the water.
@@ -115,12 +130,12 @@ private:
     using Callback = engine::physics::InteractionCallback;
 
     Block createGroundBlock(int k);
-    void addGround(Block& block, const GroundBlockDataItem2& entry);
-    void createItems(Block& block, const GroundBlockDataItem2& entry);
+    void addGround(Block& block, GroundBlockDataItem2& entry);
+    void createItems(Block& block, GroundBlockDataItem2& entry);
     // The item's picture, pivoted at its centre, at `at` with the item's scale and rotation.
     std::unique_ptr<engine::display::Image> makePicture(const GroundItem& item,
                                                         engine::physics::Vec2 at) const;
-    void addDecoration(Block& block, const GroundItem& item, engine::physics::Vec2 at);
+    void addDecoration(Block& block, GroundItem& item, engine::physics::Vec2 at);
     void addPlainBody(Block& block, const GroundItem& item, engine::physics::Vec2 at);
     void addPicture(engine::physics::Body& body, const GroundItem& item);
     void addSurfaceBand(engine::physics::Body& body, const GroundItem& item);
@@ -132,8 +147,10 @@ private:
     void removeById(const std::string& id);
     void startTrigger(GroundItem* item);
     void gift(const Callback& callback);
+    void pickup(const Callback& callback);
     void finish(const Callback& callback);
     void finishRemovals();
+    void removeJointsOf(const engine::physics::Body& body);
 
     const engine::assets::AssetManager& assets_;
     GroundProxy& levels_;
@@ -143,6 +160,7 @@ private:
                             *carPlan_ = nullptr;
     engine::physics::Aabb sampleAABB{0, 0, blockSize, 5000};
     const engine::physics::CbType oneWayType_;
+    std::unique_ptr<ComplexItemsFactory> factory_;
     std::vector<std::shared_ptr<engine::physics::Listener>> listeners_;
     // Bodies taken out during a step, whose shapes and types go once it has ended.
     std::vector<std::shared_ptr<engine::physics::Body>> removing_;

@@ -1,25 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/anim/AnimationClock.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stroke.h"
 #include "engine/json/Document.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Compound.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
+#include "engine/store/Store.h"
 #include "engine/skeleton/Armature.h"
 #include "game/PhysicsData.h"
 #include "game/log.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/ArmatureClip.h"
+#include "game/tools/pool/ObjectPool.h"
 #include "game/utils/Camera.h"
+#include "game/utils/GiftsManager.h"
 #include "game/utils/GroundManager.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/utils/Setup.h"
+#include "game/view/Gift.h"
+#include "game/view/GiftHood.h"
+#include "game/view/Hood.h"
+#include "game/view/PickUpItem.h"
+#include "tests/store/TempDir.h"
 
 using engine::display::Sprite;
 using engine::physics::Body;
@@ -222,7 +236,7 @@ protected:
         shape->setSensorEnabled(true);
         body->addShape(shape);
         body->cbTypes().add(type);
-        body->userData().set("item", source);
+        body->userData().set("groundItem", source);
         space.addBody(body);
         return body;
     }
@@ -444,4 +458,166 @@ TEST_F(Items, TheFinishRunsOncePerPlay) {
         enter(1000);
         EXPECT_EQ(finishes, play);
     }
+}
+
+namespace {
+
+// One of each composite kind in block 0. The sensors stand on the car's line (world y 0) at
+// world x 0, 300, 600 and 900; the pinned items hang far to the right, out of the car's way.
+json compositeLevel() {
+    const json onLine = {{"complex", true}, {"y", -77}};
+    auto composite = [&](const char* type, double worldX, json extra = json::object()) {
+        json out = onLine;
+        out.update(extra);
+        return item(type, worldX + 512, out);
+    };
+    return json::array({
+        composite("gift", 0, {{"params", params({{"emotion", "EJ_3"}})}}),
+        composite("pickupItem", 300, {{"params", params({{"id", "wheel2"}})}}),
+        composite("trigger", 600, {{"params", params({{"dispose", true}})}}),
+        composite("finish_place", 900),
+        item("finishTop", 900, {{"graphic", true}}),  // after its finish place
+        composite("stick3", 3000),
+        composite("kaulas", 3500),
+        composite("chain", 4000, {{"params", params({{"connect_last", true}})}}),
+        composite("chain", 4500, {{"scaleX", 0}}),
+        composite("chain", 5000, {{"scaleX", -1}}),
+        composite("chain", 5500, {{"scaleY", 0}}),
+    });
+}
+
+}  // namespace
+
+TEST_F(Items, EachCompositeKindBuildsItsSensorViewOrPinnedBodies) {
+    std::vector<std::string> lines;
+    game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+    TempDir dir;
+    engine::store::Store store("map_state", dir.path());
+    game::LockedItemsMgr unlocks;
+    unlocks.init(store);
+    world.lockedItemMgr = &unlocks;
+    build(compositeLevel());
+    game::debugSink() = nullptr;
+    // The three chains whose scales give no links, or no end of them, build nothing.
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) EXPECT_NE(line.find("Chain not created"), std::string::npos);
+
+    struct Sensor {
+        double x;
+        engine::physics::CbType type;
+    };
+    const Sensor sensors[] = {{0, world.GIFT_HIT}, {300, world.PICKUP_HIT},
+                              {600, world.TRIGGER_HIT}, {900, world.FINISH_CB}};
+    const auto& block = world.blocks.front();
+    std::map<double, std::shared_ptr<Body>> byX;
+    for (const auto& body : block.staticBodies) byX[body->position().x] = body;
+    for (const Sensor& s : sensors) {
+        auto body = byX[s.x];
+        ASSERT_TRUE(body) << s.x;
+        EXPECT_TRUE(body->cbTypes().has(s.type)) << s.x;
+        EXPECT_TRUE(body->shapes().front()->sensorEnabled()) << s.x;
+        EXPECT_NE(body->userData().get<game::GroundItem*>("groundItem"), nullptr) << s.x;
+    }
+    EXPECT_NE(dynamic_cast<game::Gift*>(pictureOf(*byX[0])), nullptr);
+    EXPECT_EQ(*byX[0]->userData().get<std::string>("emotion"), "EJ_3");
+    auto* pickupView = dynamic_cast<game::PickUpItem*>(pictureOf(*byX[300]));
+    ASSERT_NE(pickupView, nullptr);
+    EXPECT_EQ(pickupView->type, "wheel2");
+    EXPECT_TRUE(*byX[600]->userData().get<bool>("dispose"));
+    // The finish top that came after its finish place is linked to it.
+    auto* finishTop = byX[900]->userData().get<engine::display::DisplayObject*>("finish");
+    ASSERT_NE(finishTop, nullptr);
+    EXPECT_EQ(block.decorations.back(), *finishTop);
+
+    // A pinned stick's picture is half its scale, a bone's is whole; each hangs on one pin.
+    auto stick = named("Item_stick3"), bone = named("Item_kaulas");
+    ASSERT_TRUE(stick && bone);
+    EXPECT_FLOAT_EQ(pictureOf(*stick)->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(pictureOf(*bone)->scaleX(), 1);
+    EXPECT_TRUE(stick->cbTypes().has(world.ALL_HIT));
+    EXPECT_EQ(stick->joints().size(), 1u);
+    // 147 / 88 rounds to two links: the first pinned to the world and the second, the second
+    // to the first and, with connect_last, to the world as well.
+    auto first = named("Item_chain_0"), last = named("Item_chain_1");
+    ASSERT_TRUE(first && last);
+    EXPECT_FALSE(named("Item_chain_2"));
+    EXPECT_EQ(first->joints().size(), 2u);
+    EXPECT_EQ(last->joints().size(), 2u);
+    EXPECT_NE(last->userData().get<game::GroundItem*>("groundItem"), nullptr);
+    EXPECT_EQ(block.joints.size(), 5u);
+
+    // Held at both ends, the chain neither falls nor drifts.
+    engine::physics::Vec2 top = first->position();
+    step(60);
+    EXPECT_NEAR(first->position().x, top.x, 2);
+    EXPECT_NEAR(first->position().y, top.y, 2);
+    EXPECT_LT(last->position().y, top.y + 147);
+}
+
+TEST_F(Items, APinnedBodyLeavesWithItsJointsAndADroppedBlockTakesThemAll) {
+    build(compositeLevel());
+    step(2);
+    auto stick = named("Item_stick3");
+    ASSERT_TRUE(stick);
+    const auto joints = world.blocks.front().joints;
+    ASSERT_EQ(joints.size(), 5u);
+    // A single body taken out (the fall limit, a trigger) takes its pin along.
+    world.destroyBody(*stick);
+    for (const auto& joint : joints) {
+        bool ofStick = joint->body1() == stick || joint->body2() == stick;
+        EXPECT_EQ(joint->space() == nullptr, ofStick);
+    }
+    world.destroyGroundBlock(world.blocks.front());
+    world.blocks.pop_front();
+    for (const auto& joint : joints) EXPECT_EQ(joint->space(), nullptr);
+    EXPECT_FALSE(named("Item_chain_0"));
+    EXPECT_FALSE(named("Item_kaulas"));
+    step(5);  // the space steps on without them
+}
+
+TEST_F(Items, TheCarCollectsTheGiftAndThePickupAndFinishesOnce) {
+    game::ObjectPool::instance().purge();
+    engine::anim::AnimationClock::shared().purge();
+    TempDir dir;
+    engine::store::Store store("map_state", dir.path());
+    game::LockedItemsMgr unlocks;
+    unlocks.init(store);
+    game::Hood hood(assets, {0, 0, 480, 320});
+    game::GiftsManager gifts;
+    gifts.hood = &hood;
+    world.lockedItemMgr = &unlocks;
+    world.giftsManager = &gifts;
+    int finishes = 0;
+    build(compositeLevel());
+    world.onFinish = [&] { ++finishes; };
+
+    enter(0);
+    enter(300);
+    enter(900);
+    enter(900);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(unlocks.isLocked("wheel2"));
+    const json locked =
+        *engine::store::Store("map_state", dir.path()).get(game::LockedItemsMgr::LOCKED_KEY);
+    EXPECT_EQ(std::count(locked.begin(), locked.end(), "wheel2"), 0);
+    // The gift counts when its rise ends.
+    EXPECT_EQ(hood.giftHood->count, 0);
+    for (int i = 0; i < 100; ++i) {
+        engine::anim::TweenManager::shared().advanceTime(1.0 / 60);
+        engine::anim::AnimationClock::shared().advanceTime(1.0 / 60);
+    }
+    EXPECT_EQ(hood.giftHood->count, 1);
+
+    // Played again: the gift is back, the pickup of an unlocked key is not.
+    build(compositeLevel());
+    int giftSensors = 0, pickups = 0;
+    for (const auto& body : world.blocks.front().staticBodies) {
+        giftSensors += body->cbTypes().has(world.GIFT_HIT);
+        pickups += body->cbTypes().has(world.PICKUP_HIT);
+    }
+    EXPECT_EQ(giftSensors, 1);
+    EXPECT_EQ(pickups, 0);
+    space.clear();
+    planA.removeChildren();
+    game::ObjectPool::instance().purge();
 }
