@@ -16,8 +16,8 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
-#include "engine/store/Store.h"
 #include "engine/skeleton/Armature.h"
+#include "engine/store/Store.h"
 #include "game/PhysicsData.h"
 #include "game/log.h"
 #include "game/proxy/GroundData2.h"
@@ -506,8 +506,10 @@ TEST_F(Items, EachCompositeKindBuildsItsSensorViewOrPinnedBodies) {
         double x;
         engine::physics::CbType type;
     };
-    const Sensor sensors[] = {{0, world.GIFT_HIT}, {300, world.PICKUP_HIT},
-                              {600, world.TRIGGER_HIT}, {900, world.FINISH_CB}};
+    const Sensor sensors[] = {{0, world.GIFT_HIT},
+                              {300, world.PICKUP_HIT},
+                              {600, world.TRIGGER_HIT},
+                              {900, world.FINISH_CB}};
     const auto& block = world.blocks.front();
     std::map<double, std::shared_ptr<Body>> byX;
     for (const auto& body : block.staticBodies) byX[body->position().x] = body;
