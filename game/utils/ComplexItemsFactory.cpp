@@ -127,10 +127,10 @@ std::unique_ptr<DisplayObject> ComplexItemsFactory::finishTop() {
 
 std::unique_ptr<DisplayObject> ComplexItemsFactory::torch() {
     auto holder = std::make_unique<Sprite>();
-    auto* fire = placed(*holder,
-                        std::make_unique<engine::display::MovieClip>(assets_.getTextures("fire"),
-                                                                     TORCH_FPS),
-                        -48, -80);
+    auto* fire =
+        placed(*holder,
+               std::make_unique<engine::display::MovieClip>(assets_.getTextures("fire"), TORCH_FPS),
+               -48, -80);
     engine::anim::AnimationClock::shared().add(fire);
     placed(*holder, std::make_unique<Image>(assets_.getTexture("torch")), -20, 12);
     return holder;
@@ -159,10 +159,9 @@ std::shared_ptr<Body> ComplexItemsFactory::createBody(GroundItem& item, Vec2 ori
 std::shared_ptr<Body> ComplexItemsFactory::sensor(GroundItem& item, Vec2 at, const Target& target) {
     auto body = Body::create(BodyType::Static, at);
     double radius = item.type == "trigger" ? TRIGGER_RADIUS : ITEM_RADIUS;
-    auto shape = item.type == "finish_place"
-                     ? Shape::rect(-FINISH_WIDTH / 2, -FINISH_HEIGHT / 2, FINISH_WIDTH,
-                                   FINISH_HEIGHT)
-                     : Shape::circle(radius);
+    auto shape = item.type == "finish_place" ? Shape::rect(-FINISH_WIDTH / 2, -FINISH_HEIGHT / 2,
+                                                           FINISH_WIDTH, FINISH_HEIGHT)
+                                             : Shape::circle(radius);
     shape->scale(item.scaleX, item.scaleY);
     shape->setSensorEnabled(true);
     body->addShape(shape);
