@@ -108,18 +108,53 @@ const std::vector<Asked>& codeNames() {
     return names;
 }
 
-// The ground pictures the shipped level files name ("ground0" and "ground1" have none).
+std::string describe(const Asked& a) {
+    return std::string(KIND_NAMES[int(a.kind)]) + " \"" + a.name + "\" of " + a.group;
+}
+
+// Decorations drawn by their own classes rather than by a texture of their type's name.
+const std::set<std::string> DRAWN_KINDS = {"finish_flag", "finishTop", "torch"};
+const std::string ANIMATION = "animation_";
+
+// The names one level item asks for: its picture, its armature, its sounds.
+void itemNames(const nlohmann::json& item, std::vector<Asked>& rows) {
+    const std::string type = item.at("type");
+    const auto params = nlohmann::json::parse(item.at("params").get<std::string>(), nullptr, false);
+    auto text = [&](const char* key) {
+        return params.is_object() && params.contains(key) ? params[key].get<std::string>() : "";
+    };
+    if (!text("event_sound").empty()) rows.push_back({Kind::Sound, text("event_sound"), RIDING});
+    if (item.at("graphic")) {
+        if (type == "animation_ArrowAni")
+            rows.push_back({Kind::Texture, "arror", GARAGE});
+        else if (type.starts_with(ANIMATION))
+            rows.push_back({Kind::Armature, type.substr(ANIMATION.size()), RIDING});
+        else if (!DRAWN_KINDS.count(type))
+            rows.push_back({Kind::Texture, type, GARAGE});
+    } else if (item.at("complex")) {
+        if (!text("image").empty()) rows.push_back({Kind::Texture, text("image"), GARAGE});
+    } else if (type != "oneway" && type != "empty") {
+        rows.push_back({Kind::Texture, type, GARAGE});
+    }
+}
+
+// The ground pictures and item names the shipped level files use, each once ("ground0" and
+// "ground1" have no picture).
 std::vector<Asked> levelNames() {
-    std::vector<Asked> rows;
+    std::vector<Asked> rows, once;
     for (const auto& file : std::filesystem::directory_iterator(APP_DIR "/assets/levels")) {
         auto level = nlohmann::json::parse(std::ifstream(file.path()));
         for (const auto& block : nlohmann::json::parse(level.at("dataString").get<std::string>())) {
             std::string name = block.at("name");
             if (name != "ground0" && name != "ground1")
                 rows.push_back({Kind::Texture, name, GARAGE});
+            for (const auto& item : block.at("itemsArray")) itemNames(item, rows);
         }
     }
-    return rows;
+    std::set<std::string> seen;
+    for (const Asked& row : rows)
+        if (seen.insert(describe(row)).second) once.push_back(row);
+    return once;
 }
 
 // The pictures the car catalogue names: bodies, masks, tops, backs and wheels.
@@ -151,10 +186,6 @@ bool resolves(const BakedGroups& baked, const Asked& a) {
             return baked.assets->getByteArray(a.name) != nullptr;
     }
     return false;
-}
-
-std::string describe(const Asked& a) {
-    return std::string(KIND_NAMES[int(a.kind)]) + " \"" + a.name + "\" of " + a.group;
 }
 
 // Every file the groups queue in the baked folder, folders opened.

@@ -1,0 +1,476 @@
+#!/usr/bin/env python3
+"""Writes the nine level files from the scene layouts below.
+
+Run from the repository root: python3 tools/levels/make_levels.py
+The files go to assets-src/copy/assets/levels/, in the level-file format the game reads: the
+scene tuning, the start point and the block list as JSON text under "dataString".
+
+A layout is written along one course coordinate X (0 is the left edge of block 0, the same
+axis as the start point's x) and the item y of the blocks (the ground's surface is at y 458).
+Each item lands in block X // 1024 at x = X mod 1024.
+"""
+
+import json
+import math
+import os
+import sys
+
+BLOCK = 1024
+GROUND = 458  # item y of the ground's top edge
+CAR = 60  # height above the ground at which the car's body passes
+
+# Distance from a body's anchor down to its lowest point, in picture pixels: what puts it on
+# the ground. Taken from the shape library's outlines.
+FOOT = {
+    "stone": 52, "stump": 52.5, "pillar": 41.5, "hill_green": 72.5, "hill_yellow": 45,
+    "sandtower": 39.5, "brick": 29, "brick2": 25.5, "brick3": 28, "beach": 57.5,
+    "stoneball": 78.5, "green_block": 19.5, "ice": 51, "balloonred": 45.4,
+    "balloonblue": 46.4, "skull": 32, "diamond1": 20, "diamond2": 20, "diamond3": 20,
+    "helmet": 39.5, "water": 59.5, "lava": 25, "bamboo": 13, "railway": 12.5,
+    "oneway": 25, "empty": 25,
+}
+# Half thickness of the bodies used as slopes and platforms (their anchor sits mid-thickness).
+HALF = {"green_block": 19.5, "bamboo": 13, "brick3": 28, "railway": 12.5, "oneway": 25,
+        "empty": 25}
+LENGTH = {"green_block": 200, "bamboo": 222, "brick3": 234, "railway": 122, "oneway": 200,
+          "empty": 200}
+
+SETUP = {"stageColor": 919576, "wheelSpinSpeedMax": 70, "power": 1, "emitter": "",
+         "carSpeedLimit": 2000, "camera_maxZoomIn": 1.2, "camera_maxZoomOut": 0.5,
+         "camera_zoomSpeed": 400, "bacground_clouds": "clouds_moon", "cowPower": 0.5}
+
+TRIGGER_KEYS = {"removeId": "", "sound": "", "camera_zoom": 0, "event_sound": "",
+                "dispose": True, "sound_dist": 1000, "camera_xofset": 0,
+                "event_sound_level": 1, "emotion": ""}
+
+
+class Level:
+    def __init__(self, number, start, blocks, zoom=None, planb="planB_4", empty_setup=False):
+        self.number = number
+        self.start = start
+        self.blocks = blocks
+        self.items = [[] for _ in blocks]
+        self.setup = {} if empty_setup else dict(SETUP)
+        if zoom is not None and not empty_setup:
+            self.setup["camera_zoom"] = zoom
+        if planb is not None and not empty_setup:
+            self.setup["bacground_planb"] = planb
+
+    # --- raw items -------------------------------------------------------------------------
+
+    def item(self, kind, X, y, graphic=False, complex_=False, dynamic=False, sx=1.0, sy=1.0,
+             rot=0.0, planb=1, params=None):
+        block = int(X // BLOCK)
+        if not 0 <= block < len(self.blocks):
+            sys.exit(f"level {self.number}: {kind} at X {X} lies outside the blocks")
+        self.items[block].append({
+            "type": kind, "x": round(X - block * BLOCK, 2), "y": round(y, 2),
+            "scaleX": round(sx, 4), "scaleY": round(sy, 4), "rotation": round(rot, 5),
+            "isDynamic": dynamic, "graphic": graphic, "complex": complex_, "planb": planb,
+            "params": json.dumps(params, separators=(",", ":")) if params else "null",
+            "cowsObs": False, "index": len(self.items[block]),
+            "paramsObject": params or {}, "destroyed": False, "scale": round(sx, 4)})
+
+    def deco(self, kind, X, y, front=False, s=1.0, rot=0.0, far=False, flip=False):
+        """A picture without a body, behind the ground (or in front of the car, or far back)."""
+        self.item(kind, X, y, graphic=True, sx=-s if flip else s, sy=s, rot=rot,
+                  planb=1 if front else 0, params={"plan": "b2"} if far else None)
+
+    def ground_deco(self, kind, X, height, s=1.0, front=False, flip=False, far=False):
+        """A picture standing on the ground, `height` being its picture height at scale 1."""
+        self.deco(kind, X, GROUND - height * s / 2 + 6 * s, front=front, s=s, flip=flip, far=far)
+
+    def body(self, kind, X, y, dynamic=False, sx=1.0, sy=1.0, rot=0.0, front=True, ident=None):
+        self.item(kind, X, y, dynamic=dynamic, sx=sx, sy=sy, rot=rot, planb=1 if front else 0,
+                  params={"id": ident} if ident else None)
+
+    def on_ground(self, kind, X, dynamic=False, sx=1.0, sy=1.0, front=True, base=GROUND,
+                  ident=None):
+        self.body(kind, X, base - FOOT[kind] * sy, dynamic, sx, sy, front=front, ident=ident)
+
+    # --- shapes of the course --------------------------------------------------------------
+
+    def slab(self, X0, y0, X1, y1, kind="green_block", thick=1.0):
+        """A static plank whose top edge runs from (X0, y0) to (X1, y1)."""
+        dx, dy = X1 - X0, y1 - y0
+        rot = math.atan2(dy, dx)
+        length = math.hypot(dx, dy)
+        h = HALF[kind] * thick
+        cx = (X0 + X1) / 2 - math.sin(rot) * h
+        cy = (y0 + y1) / 2 + math.cos(rot) * h
+        self.body(kind, cx, cy, sx=length / LENGTH[kind], sy=thick, rot=rot)
+
+    def path(self, points, kind="green_block", thick=1.0, overlap=12):
+        """Planks along a polyline of top-edge points, each reaching a little past the joint."""
+        for (xa, ya), (xb, yb) in zip(points, points[1:]):
+            d = math.hypot(xb - xa, yb - ya)
+            ex, ey = (xb - xa) / d * overlap, (yb - ya) / d * overlap
+            self.slab(xa - ex, ya - ey, xb + ex, yb + ey, kind, thick)
+
+    def wall(self, X, height, kind="pillar", base=GROUND):
+        """Pillars stacked to about `height` points."""
+        step = {"pillar": 82, "brick": 58, "brick2": 50}[kind]
+        for i in range(max(1, round(height / step))):
+            self.on_ground(kind, X, base=base - i * step)
+
+    def pile(self, kind, X, columns, rows, gap=4, base=GROUND):
+        """A loose heap the car can push through."""
+        w = {"brick": 84, "brick2": 76, "beach": 116, "balloonred": 102, "balloonblue": 102,
+             "skull": 62, "diamond1": 47, "diamond2": 47, "diamond3": 47, "helmet": 64,
+             "ice": 107, "stone": 124}[kind]
+        h = 2 * FOOT[kind]
+        for r in range(rows):
+            for c in range(columns - r):
+                self.body(kind, X + (c + r / 2) * (w + gap), base - FOOT[kind] - r * (h + gap),
+                          dynamic=True)
+
+    def water(self, X, width, kind="water", base=GROUND):
+        """A pool of water or lava standing on the ground."""
+        natural, height = (378, 119) if kind == "water" else (100, 50)
+        self.body(kind, X, base - height / 2 + 4, sx=width / natural, front=True)
+
+    def bridge(self, X, width, height, kind="bamboo"):
+        """A plank bridge over a pool, with a ramp up and a ramp down and pillars under it."""
+        top = GROUND - height
+        ramp = height * 2.6
+        self.path([(X - width / 2 - ramp, GROUND + 2), (X - width / 2, top),
+                   (X + width / 2, top), (X + width / 2 + ramp, GROUND + 2)], kind)
+        for px in (X - width / 2 + 30, X + width / 2 - 30):
+            self.wall(px, height - 2 * HALF[kind], "pillar")
+
+    def pond(self, X, width, kind="water"):
+        """A pool between two low hills, so that it reads as lying in a dip."""
+        self.on_ground("hill_yellow", X - width / 2 - 150, front=False)
+        self.water(X, width + 60, kind)
+        self.on_ground("hill_yellow", X + width / 2 + 150, front=False)
+
+    # --- composite items ---------------------------------------------------------------------
+
+    def start_post(self, X, base=GROUND):
+        """The start lights, and the trigger that lights them as the car rolls past."""
+        self.deco("animation_Start", X, base + 4)
+        self.trigger(X + 260, base - CAR, id="Start", scale=3)
+
+    def trigger(self, X, y, scale=2.5, **params):
+        p = dict(TRIGGER_KEYS)
+        p.update(params)
+        p.setdefault("id", "")
+        self.item("trigger", X, y, complex_=True, sx=scale, sy=scale, params=p)
+
+    def gift(self, X, y, emotion=None):
+        self.item("gift", X, y, complex_=True, params={"emotion": emotion} if emotion else None)
+
+    def pickup(self, key, X, y):
+        self.item("pickupItem", X, y, complex_=True, params={"id": key})
+
+    def finish(self, X, base=GROUND):
+        self.item("finish_flag", X - 190, base - 264, graphic=True, planb=0)
+        self.item("finish_place", X, base - 114, complex_=True)
+        self.item("finishTop", X, base - 330, graphic=True)
+
+    # --- output ------------------------------------------------------------------------------
+
+    def write(self, folder):
+        blocks = [{"id": i, "name": name, "itemsArray": items}
+                  for i, (name, items) in enumerate(zip(self.blocks, self.items))]
+        data = {
+            "startPos": {"x": self.start[0], "y": self.start[1], "length": 0},
+            "finishPos": {"x": 0, "y": 0, "length": 0},
+            "setup": self.setup,
+            "finishBlock": 0,
+            "dataString": json.dumps(blocks, separators=(",", ":")),
+        }
+        with open(os.path.join(folder, f"level_{self.number}.json"), "w") as f:
+            json.dump(data, f, indent=1)
+            f.write("\n")
+
+
+def trees(level, X0, X1, kinds, step=420, heights=None, seed=0):
+    """Scenery along a stretch: pictures standing behind the ground, in a repeating order."""
+    i = seed
+    X = X0
+    while X < X1:
+        kind, height = kinds[i % len(kinds)]
+        s = 0.8 + 0.3 * ((i * 7) % 5) / 4
+        level.ground_deco(kind, X, height, s=s, flip=i % 2 == 1)
+        X += step * (0.8 + 0.4 * ((i * 3) % 4) / 3)
+        i += 1
+
+
+FOREST = [("pine", 280), ("fir", 220), ("pine", 280), ("bush", 90)]
+
+
+def level_1():
+    """Fir forest: a first drive with one log to jump, balloons and a little pond."""
+    lv = Level(1, (673.6, 386), ["ground4"] * 10, planb="planB_4")
+    trees(lv, 100, 9800, FOREST)
+    lv.start_post(560)
+    lv.gift(1300, GROUND - CAR)
+    lv.on_ground("hill_yellow", 1900)
+    lv.pickup("wheel2", 2600, GROUND - CAR)
+    lv.on_ground("stump", 3300)
+    lv.gift(3350, GROUND - 300, "EJ_1")
+    lv.pile("balloonred", 4100, 2, 1)
+    lv.pile("balloonblue", 4160, 1, 1, base=GROUND - 110)
+    lv.on_ground("hill_green", 5000)
+    lv.pickup("stick05", 5000, GROUND - 215 - CAR - 10)
+    lv.pile("brick", 5900, 3, 3)
+    lv.pond(6700, 420)
+    lv.pickup("spr2", 7300, GROUND - 250)
+    lv.slab(7700, GROUND + 2, 8050, GROUND - 110)
+    lv.wall(8080, 100, "pillar")
+    lv.gift(8500, GROUND - CAR, "EJ_2")
+    lv.pickup("flag02", 8900, GROUND - CAR)
+    lv.finish(9400)
+    return lv
+
+
+
+WOOD = [("tree", 240), ("bush", 90), ("tree", 240), ("sunflower", 200), ("tulip", 160),
+        ("mushroom", 140)]
+BEACH = [("palm", 280), ("umbrella", 260), ("shell", 60), ("palm", 280)]
+RED_CAVE = [("crystal_red", 140), ("torch", 122), ("lavabuble", 60), ("crystal_red", 140)]
+CASTLE = [("tower", 420), ("banner", 200), ("torch", 122), ("banner", 200)]
+CAVE = [("crystal_blue", 140), ("mushroom", 140), ("torch", 122), ("crystal_blue", 140)]
+ROCK = [("boulder_bg", 180), ("rock", 240), ("cactus", 240), ("boulder_bg", 180)]
+HEATH = [("bare_tree", 360), ("haystack", 110), ("malunelis", 300), ("bare_tree", 360)]
+SNOW = [("snow_pine", 240), ("snowman", 150), ("snow_pine", 240)]
+
+
+def level_2():
+    """Leafy wood: hills to climb, a stone to hop, a brick heap and a pond."""
+    lv = Level(2, (1790.6, -10), ["ground5"] * 11, zoom=1, planb="planB_4")
+    trees(lv, 100, 10800, WOOD, seed=1)
+    lv.start_post(1650)
+    lv.on_ground("hill_yellow", 2600)
+    lv.gift(2600, GROUND - 131 - CAR - 20)
+    lv.on_ground("stone", 3400)
+    lv.pickup("wheel4", 3400, GROUND - 260)
+    lv.pile("brick2", 4100, 4, 3)
+    lv.on_ground("hill_green", 5200)
+    lv.pickup("stick07", 5600, GROUND - 120 - CAR)
+    lv.pond(6500, 380)
+    lv.gift(6500, GROUND - CAR, "EJ_3")
+    lv.on_ground("stump", 7400)
+    lv.pile("beach", 8100, 2, 1)
+    lv.pickup("garsas5", 8600, GROUND - CAR)
+    lv.on_ground("hill_yellow", 9100)
+    lv.pickup("item_raketa6", 9100, GROUND - 300)
+    lv.gift(9600, GROUND - CAR)
+    lv.finish(10100)
+    return lv
+
+
+def level_3():
+    """Beach: beach balls, sand towers, two pools and a kicker over a gift."""
+    lv = Level(3, (514.2, 366.2), ["ground6"] * 11, planb="planB_2")
+    trees(lv, 100, 10800, BEACH, seed=2)
+    lv.start_post(380)
+    lv.pile("beach", 1300, 3, 2)
+    lv.gift(1900, GROUND - CAR)
+    lv.on_ground("sandtower", 2500)
+    lv.on_ground("sandtower", 2620)
+    lv.pickup("wheel9", 2560, GROUND - 280)
+    lv.pond(3500, 500)
+    lv.pickup("stick08", 3500, GROUND - CAR)
+    lv.slab(4300, GROUND + 2, 4650, GROUND - 120)
+    lv.gift(4950, GROUND - CAR, "EJ_4")  # flown over from the kicker: reverse for it
+    lv.on_ground("hill_yellow", 5700)
+    lv.pile("beach", 6400, 2, 2)
+    lv.pickup("spr3", 7000, GROUND - CAR)
+    lv.on_ground("sandtower", 7600)
+    lv.pond(8400, 420)
+    lv.pickup("item_kaminas5", 9000, GROUND - 250)
+    lv.gift(9400, GROUND - CAR)
+    lv.finish(10000)
+    return lv
+
+
+def level_4():
+    """Red cave: lava pools under plank bridges, crystals and stones."""
+    lv = Level(4, (1496.6, 376), ["ground7"] * 12, empty_setup=True)
+    trees(lv, 100, 11800, RED_CAVE, step=360, seed=3)
+    lv.start_post(1360)
+    lv.gift(2200, GROUND - CAR)
+    lv.water(3000, 560, "lava")
+    lv.bridge(3000, 560, 110)
+    lv.pickup("wheel11", 3000, GROUND - 110 - CAR)
+    lv.on_ground("stone", 4000)
+    lv.on_ground("stone", 4600)
+    lv.pickup("stick09", 4300, GROUND - 280)
+    lv.on_ground("hill_yellow", 5400)
+    lv.gift(5400, GROUND - 131 - CAR - 20, "EJ_6")
+    lv.pile("brick", 5900, 3, 2)
+    lv.water(7400, 600, "lava")
+    lv.bridge(7400, 600, 160)
+    lv.pickup("garsas6", 7400, GROUND - 160 - CAR)
+    lv.on_ground("stump", 8300)
+    lv.pickup("item_raketa7", 9000, GROUND - CAR)
+    lv.on_ground("hill_green", 9900)
+    lv.gift(10500, GROUND - CAR)
+    lv.finish(11000)
+    return lv
+
+
+def level_5():
+    """Castle: brick walls to crash through, a drawbridge ramp and tower platforms."""
+    lv = Level(5, (1561.8, 388.2), ["ground8"] * 12, planb="planB_4")
+    trees(lv, 100, 11800, CASTLE, step=520, seed=4)
+    lv.start_post(1420)
+    lv.pile("brick", 2300, 2, 2)
+    lv.gift(2700, GROUND - CAR)
+    lv.slab(3100, GROUND + 2, 3600, GROUND - 170, "brick3")
+    lv.path([(3600, GROUND - 170), (4200, GROUND - 170)], "brick3")
+    lv.wall(3700, 170, "pillar")
+    lv.wall(4100, 170, "pillar")
+    lv.pickup("wheel12", 3900, GROUND - 170 - CAR)
+    lv.slab(4200, GROUND - 170, 4700, GROUND + 2, "brick3")
+    lv.pile("brick2", 5300, 5, 4)
+    lv.pickup("stick12", 5900, GROUND - 270)
+    lv.gift(6400, GROUND - CAR, "EJ_10")
+    lv.wall(7000, 160, "brick")
+    lv.pickup("flag04", 7600, GROUND - CAR)
+    lv.pile("brick", 8200, 3, 3)
+    lv.on_ground("hill_yellow", 9000)
+    lv.pickup("item_kaminas6", 9000, GROUND - 300)
+    lv.gift(9800, GROUND - CAR)
+    lv.finish(10600)
+    return lv
+
+
+def level_6():
+    """Cave: diamonds and skulls to scatter, a rolling stone ball and a rocky climb."""
+    lv = Level(6, (1676, 382.8), ["ground9"] * 13, zoom=0.75, planb="planB_3")
+    trees(lv, 100, 12800, CAVE, step=380, seed=5)
+    lv.start_post(1540)
+    lv.pile("diamond1", 2300, 5, 3)
+    lv.gift(2800, GROUND - CAR)
+    lv.on_ground("stone", 3300)
+    lv.on_ground("stone", 3420, sy=1.3)
+    lv.pickup("wheel13", 3360, GROUND - 300)
+    lv.pile("skull", 4200, 4, 3)
+    lv.on_ground("hill_green", 5200)
+    lv.on_ground("stoneball", 5500, dynamic=True, base=GROUND - 200)
+    lv.pickup("stick13", 5800, GROUND - CAR)
+    lv.pond(6700, 400)
+    lv.gift(6700, GROUND - 260, "EJ_8")
+    lv.pile("diamond3", 7600, 4, 2)
+    lv.on_ground("stump", 8300)
+    lv.pickup("spr4", 8300, GROUND - 320)
+    lv.on_ground("hill_yellow", 9200)
+    lv.pile("helmet", 9900, 3, 2)
+    lv.pickup("garsas7", 10500, GROUND - CAR)
+    lv.gift(11000, GROUND - CAR)
+    lv.finish(11700)
+    return lv
+
+
+def level_7():
+    """Rock: stones and boulders, one-way ledges to hop onto and a long ramp down."""
+    lv = Level(7, (1593.8, 245.8), ["ground10"] * 14, zoom=0.7, planb="planB_3")
+    trees(lv, 100, 13800, ROCK, step=420, seed=6)
+    lv.start_post(1450)
+    lv.on_ground("stone", 2400)
+    lv.gift(2400, GROUND - 300)
+    lv.body("oneway", 3200, GROUND - 200, sx=2)
+    lv.deco("bamboo", 3200, GROUND - 200 - 12, front=True, s=1.8)
+    lv.pickup("stick26", 3200, GROUND - 200 - CAR)
+    lv.on_ground("stone", 3900, sy=1.2)
+    lv.on_ground("stone", 4020)
+    lv.pile("stone", 4800, 2, 1)
+    lv.gift(5300, GROUND - CAR, "EJ_9")
+    lv.slab(5700, GROUND + 2, 6200, GROUND - 200, "green_block")
+    lv.path([(6200, GROUND - 200), (6900, GROUND - 200), (7500, GROUND + 2)], "green_block")
+    lv.wall(6550, 200, "pillar")
+    lv.pickup("flag08", 6550, GROUND - 200 - CAR)
+    lv.on_ground("stoneball", 8100, dynamic=True)
+    lv.on_ground("hill_green", 8900)
+    lv.pickup("item_raketa8", 9300, GROUND - 150 - CAR)
+    lv.on_ground("stump", 10100)
+    lv.on_ground("stone", 10700)
+    lv.pickup("item_kaminas7", 11200, GROUND - CAR)
+    lv.gift(11900, GROUND - CAR)
+    lv.finish(12600)
+    return lv
+
+
+def level_8():
+    """Bare-tree heath: a start down in a hollow, a climb out, hay, a windmill and a pond."""
+    blocks = ["ground11", "ground0", "ground0"] + ["ground11"] * 12
+    lv = Level(8, (1686.6, 795.2), blocks, zoom=0.8, planb="planB_3")
+    trees(lv, 3100, 14800, HEATH, step=460, seed=7)
+    floor = 850
+    lv.wall(1060, floor - 646, "pillar", base=floor)
+    lv.path([(1000, floor), (2350, floor), (2950, GROUND), (3150, GROUND)], "brick3")
+    for X in (1250, 1700, 2150):
+        lv.deco("rock", X, floor - 330, s=1.6)
+    lv.start_post(1560, base=floor)
+    lv.pickup("stick27", 2150, floor - CAR)
+    lv.gift(3600, GROUND - CAR)
+    lv.pile("brick2", 4300, 3, 2)
+    lv.on_ground("hill_yellow", 5000)
+    lv.pickup("spr6", 5000, GROUND - 300)
+    lv.pond(5900, 420)
+    lv.on_ground("stump", 6800)
+    lv.gift(6850, GROUND - 320, "EJ_5")
+    lv.pickup("garsas9", 7500, GROUND - CAR)
+    lv.on_ground("hill_green", 8400)
+    lv.pickup("flag10", 8800, GROUND - 120 - CAR)
+    lv.pile("beach", 9600, 3, 1)
+    lv.on_ground("stone", 10300)
+    lv.pickup("item_raketa9", 10300, GROUND - 290)
+    lv.on_ground("hill_yellow", 11200)
+    lv.gift(12000, GROUND - CAR)
+    lv.finish(12800)
+    return lv
+
+
+def level_9():
+    """Mountains: from a snowy summit down a long stone road to the valley."""
+    summit = -5150
+    air = 18  # blocks 1 to 17 have no ground: the road is all there is
+    blocks = ["ground12"] + ["ground0"] * (air - 1) + ["ground12"] * 4
+    lv = Level(9, (1748.8, -5201.6), blocks, zoom=0.7, planb="planB_3")
+    lv.wall(1180, 170, "pillar", base=summit)
+    points = [(1100, summit), (2000, summit)]
+    X, y = 2000, summit
+    drops = [380, 420, 400, 440, 420, 400, 420, 440, 400, 420, 400, 380, 380]
+    for drop in drops:
+        points.append((X + 900, y + drop))
+        X, y = X + 900, y + drop
+        points.append((X + 260, y - 30))
+        X, y = X + 260, y - 30
+    points.append((X + 600, GROUND))
+    end = X + 600
+    if end > air * BLOCK:
+        sys.exit(f"level 9: the road ends at {end}, past the blocks without ground")
+    points.append((air * BLOCK + 60, GROUND))
+    lv.path(points, "brick3")
+    lv.start_post(1560, base=summit)
+    for i, (px, py) in enumerate(points[2:-2:2]):
+        lv.deco(SNOW[i % 3][0], px - 300, py - SNOW[i % 3][1] / 2 + 20, s=0.9)
+    trees(lv, air * BLOCK + 200, (air + 4) * BLOCK - 100, SNOW, step=420, seed=8)
+    bends = points[3::2]
+    lv.gift(bends[1][0] - 100, bends[1][1] - CAR)
+    lv.pickup("stick28", bends[2][0] + 80, bends[2][1] - CAR)
+    lv.pickup("garsas10", bends[4][0] - 60, bends[4][1] - CAR)
+    lv.gift(bends[6][0] - 100, bends[6][1] - 260, "EJ_3")
+    lv.pickup("flag12", bends[8][0] - 60, bends[8][1] - CAR)
+    lv.pickup("item_raketa10", bends[10][0] - 60, bends[10][1] - CAR)
+    lv.pickup("item_kaminas8", air * BLOCK + 500, GROUND - CAR)
+    lv.gift(air * BLOCK + 1100, GROUND - CAR)
+    lv.finish((air + 2) * BLOCK + 200)
+    return lv
+
+
+LEVELS = [level_1, level_2, level_3, level_4, level_5, level_6, level_7, level_8, level_9]
+
+
+def main():
+    folder = os.path.join("assets-src", "copy", "assets", "levels")
+    for make in LEVELS:
+        make().write(folder)
+
+
+if __name__ == "__main__":
+    main()
