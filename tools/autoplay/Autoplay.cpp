@@ -8,6 +8,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Space.h"
 #include "engine/store/Store.h"
 #include "game/Application.h"
 #include "game/Game.h"
@@ -134,10 +135,18 @@ private:
             if (!level.failure.empty()) return false;
             driver.step(distance, FRAME);
             app_->frame(FRAME);
+            countBodies(car, distance, level);
             const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
             tipped = std::abs(turn) > TIPPED ? tipped + FRAME : 0;
         }
         return true;
+    }
+
+    static void countBodies(const game::Car& car, double distance, LevelResult& level) {
+        const auto* space = car.space();
+        if (!space || int(space->bodyCount()) <= level.mostBodies) return;
+        level.mostBodies = int(space->bodyCount());
+        level.mostBodiesAt = distance;
     }
 
     // The world builder's finish callback is kept for the whole run, so it is wrapped once.

@@ -29,11 +29,13 @@ struct Options {
 
 struct LevelResult {
     int scene = 0;
-    bool finished = false;  // the finish sensor fired and the next button led to the map
-    double seconds = 0;     // game time from the first drive frame to the finish or the failure
-    int gifts = 0;          // the HUD's count when the level-end window showed
-    int pickups = 0;        // keys unlocked during the level
-    std::string failure;    // why it did not finish
+    bool finished = false;    // the finish sensor fired and the next button led to the map
+    double seconds = 0;       // game time from the first drive frame to the finish or the failure
+    int gifts = 0;            // the HUD's count when the level-end window showed
+    int pickups = 0;          // keys unlocked during the level
+    int mostBodies = 0;       // the most bodies the space held at once while driving
+    double mostBodiesAt = 0;  // how far the car had driven from its start then, in points
+    std::string failure;      // why it did not finish
 };
 
 struct Result {

@@ -72,6 +72,16 @@ void print(const autoplay::LevelResult& level, int car) {
     std::fflush(stdout);
 }
 
+// The level whose space held the most bodies at once: the one the level benchmark times.
+void printBusiest(const autoplay::Result& result) {
+    const autoplay::LevelResult* busiest = nullptr;
+    for (const auto& level : result.levels)
+        if (!busiest || level.mostBodies > busiest->mostBodies) busiest = &level;
+    if (busiest)
+        std::printf("autoplay: busiest level %d: %d bodies at %.0f points\n", busiest->scene + 1,
+                    busiest->mostBodies, busiest->mostBodiesAt);
+}
+
 // Whether every level of the session finished with at least one gift.
 bool levelsPassed(const autoplay::Options& options, const autoplay::Result& result) {
     if (result.levels.size() != options.scenes.size()) return false;
@@ -130,6 +140,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: %s\n", result.error.c_str());
         return 1;
     }
+    printBusiest(result);
     if (command.all) return summarise(options, result) ? 0 : 1;
     return levelsPassed(options, result) ? 0 : 1;
 }
