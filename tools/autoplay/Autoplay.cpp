@@ -4,19 +4,27 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "engine/app/Files.h"
-#include "engine/display/Stage.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Space.h"
+#include "engine/store/Store.h"
 #include "game/Application.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/physics/Car.h"
+#include "game/utils/GroundManager.h"
+#include "game/utils/LockedItemsMgr.h"
+#include "game/view/GiftHood.h"
 #include "game/view/Hood.h"
-#include "game/view/JumpButton.h"
-#include "game/view/Pedal.h"
+#include "game/window/Final.h"
+#include "game/window/Map.h"
+#include "game/window/MapButton.h"
+#include "game/window/MapProgress.h"
 #include "tests/support/GlContext.h"
+#include "tools/autoplay/Driver.h"
 #include "tools/autoplay/SceneRoad.h"
 
 namespace autoplay {
@@ -24,15 +32,33 @@ namespace autoplay {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 0.5;
-constexpr int GAS = 1, JUMP = 2;  // finger ids
+constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 3;
+// Below this world y the level run destroys the car's bodies: it can never finish.
+constexpr double FALLEN_Y = 2000;
+// The level-end window pops in over half a second after it is added.
+constexpr double WINDOW_POP_SECONDS = 0.6;
+
+game::Launcher& root() { return *game::Launcher::instance; }
+
+std::set<std::string> lockedKeys() {
+    std::set<std::string> keys;
+    for (const auto& key : game::LockedItemsMgr::defaultLocked())
+        if (root().lockedItemMgr->isLocked(key)) keys.insert(key);
+    return keys;
+}
+
+void runFor(game::Application& app, double seconds) {
+    for (double t = 0; t < seconds; t += FRAME) app.frame(FRAME);
+}
 
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options) {
-        storage_ = std::filesystem::temp_directory_path() /
-                   ("autoplay-storage-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(storage_);
+    explicit Session(const Options& options) : options_(options), fresh_(options.storage.empty()) {
+        storage_ = fresh_ ? std::filesystem::temp_directory_path() /
+                                ("autoplay-storage-" + std::to_string(::getpid()))
+                          : options.storage;
+        if (fresh_) std::filesystem::remove_all(storage_);
+        std::filesystem::create_directories(storage_);
         engine::app::Files::setAppDir(options.app);
         engine::app::Files::setStorageDir(storage_);
         app_ = std::make_unique<game::Application>(
@@ -40,16 +66,23 @@ public:
     }
     ~Session() {
         app_.reset();
-        std::filesystem::remove_all(storage_);
+        if (fresh_) std::filesystem::remove_all(storage_);
     }
 
-    Result run() {
+    Result run(const std::function<void(const LevelResult&)>& onLevel) {
         Result result;
         if (!app_->ok()) return fail(result, app_->runtime().error());
         app_->runtime().useManualClock();
         game::Main::launch(*app_);
-        if (!enterScene(result)) return result;
-        drive(result);
+        if (!goToMap(*app_, options_.car, result.error)) return result;
+        for (int scene : options_.scenes) {
+            result.levels.push_back(play(scene));
+            onLevel(result.levels.back());
+            if (!result.levels.back().finished) break;
+        }
+        const auto locked = lockedKeys();
+        result.locked.assign(locked.begin(), locked.end());
+        result.mapFinished = mapFinished();
         return result;
     }
 
@@ -59,55 +92,119 @@ private:
         return result;
     }
 
-    bool enterScene(Result& result) {
-        return goToScene(*app_, options_.scene, options_.car, result.error);
-    }
-
-    void touch(int finger, engine::display::TouchPhase phase,
-               const engine::display::DisplayObject& control) {
-        auto at = control.localToGlobal({0, 0});
-        app_->gpu().stage().processTouch(finger, phase, at.x, at.y);
-    }
-
-    void drive(Result& result) {
-        using engine::display::TouchPhase;
-        game::Game& game = *game::Launcher::instance->game();
-        game::Car& car = *game.car;
-        game::Hood& hood = *game.menu();
-        touch(GAS, TouchPhase::Began, hood.gasPedal());
-        double startX = car.position().x, tipped = 0, sinceJump = 0;
-        bool jumpDown = false;
-        for (double t = 0; t < options_.seconds; t += FRAME) {
-            app_->frame(FRAME);
-            result.seconds = t + FRAME;
-            result.distance = car.position().x - startX;
-            double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
-            tipped = std::abs(turn) > TIPPED ? tipped + FRAME : 0;
-            if (tipped > TIPPED_SECONDS) result.upright = false;
-            if (jumpDown) touch(JUMP, TouchPhase::Ended, hood.jumpButton());
-            jumpDown = false;
-            if (options_.jumpEvery > 0 && (sinceJump += FRAME) >= options_.jumpEvery) {
-                touch(JUMP, TouchPhase::Began, hood.jumpButton());
-                jumpDown = true;
-                sinceJump = 0;
-            }
-            if (result.distance >= options_.distance) {
-                result.reached = true;
-                break;
-            }
+    LevelResult play(int scene) {
+        LevelResult level;
+        level.scene = scene;
+        const bool alone = options_.scenes.size() == 1;
+        if (!enterScene(*app_, scene, level.failure, alone)) return level;
+        hookFinish();
+        drawNothing();
+        const auto lockedBefore = lockedKeys();
+        if (!drive(level)) return level;
+        game::Hood& hood = *root().game()->menu();
+        if (!runUntil(
+                *app_, [&] { return hood.final().stage() != nullptr; }, 30)) {
+            level.failure = "the level-end window never showed";
+            return level;
         }
-        touch(GAS, TouchPhase::Ended, hood.gasPedal());
-        if (!options_.shot.empty() && !testsupport::savePng(app_->gpu().snapshot(), options_.shot))
-            result.error = "cannot write " + options_.shot.string();
+        runFor(*app_, WINDOW_POP_SECONDS);
+        level.gifts = hood.giftHood->count;
+        const auto lockedAfter = lockedKeys();
+        level.pickups = int(lockedBefore.size() - lockedAfter.size());
+        if (!options_.shot.empty()) saveShot(scene, level);
+        level.finished = backToMap(*app_, level.failure);
+        return level;
     }
 
-    Options options_;
+    // Drives until the finish sensor fires; false with the failure when the car cannot get there.
+    bool drive(LevelResult& level) {
+        game::Game& game = *root().game();
+        game::Car& car = *game.car;
+        Driver driver(app_->gpu().stage(), *game.menu(), options_.scripts[size_t(level.scene)]);
+        const double startX = car.position().x;
+        double tipped = 0;
+        finished_ = false;
+        for (; !finished_; level.seconds += FRAME) {
+            const double distance = car.position().x - startX;
+            if (level.seconds >= options_.seconds)
+                level.failure = "not finished in " + seconds(options_.seconds);
+            else if (tipped >= TIPPED_SECONDS)
+                level.failure = "tipped over at " + points(distance);
+            else if (car.position().y > FALLEN_Y)
+                level.failure = "fell out of the world at " + points(distance);
+            if (!level.failure.empty()) return false;
+            driver.step(distance, FRAME);
+            app_->frame(FRAME);
+            countBodies(car, distance, level);
+            const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
+            tipped = std::abs(turn) > TIPPED ? tipped + FRAME : 0;
+        }
+        return true;
+    }
+
+    static void countBodies(const game::Car& car, double distance, LevelResult& level) {
+        const auto* space = car.space();
+        if (!space || int(space->bodyCount()) <= level.mostBodies) return;
+        level.mostBodies = int(space->bodyCount());
+        level.mostBodiesAt = distance;
+    }
+
+    // The world builder's finish callback is kept for the whole run, so it is wrapped once.
+    void hookFinish() {
+        if (hooked_) return;
+        hooked_ = true;
+        auto& world = *root().game()->groundManager;
+        world.onFinish = [this, finish = world.onFinish] {
+            finished_ = true;
+            if (finish) finish();
+        };
+    }
+
+    // Frames are drawn into a one-pixel viewport: every frame's logic runs as in the game while
+    // the software renderer fills next to nothing. A screenshot takes the whole viewport back.
+    void drawNothing() { app_->gpu().setViewport(0, 0, 1, 1); }
+
+    void saveShot(int scene, LevelResult& level) {
+        app_->fitViewport();
+        const auto file = shotPath(options_.shot, scene + 1);
+        if (!testsupport::savePng(app_->gpu().snapshot(), file.string()))
+            level.failure = "cannot write " + file.string();
+        drawNothing();
+    }
+
+    int mapFinished() const {
+        game::Map* map = root().map();
+        if (!map) return 0;
+        const game::MapProgress progress(root().sharedOB->get(game::Map::STORE_KEY));
+        int finished = 0;
+        for (int i = 0; i < game::Map::SCENES; ++i) {
+            const auto entry = progress.entry(i);
+            finished += entry && entry->finished && map->button(i).isOpen();
+        }
+        return finished;
+    }
+
+    static std::string seconds(double s) { return std::to_string(int(s)) + " s"; }
+    static std::string points(double x) { return std::to_string(int(x)) + " points"; }
+
+    const Options& options_;
+    bool fresh_;
     std::filesystem::path storage_;
     std::unique_ptr<game::Application> app_;
+    bool hooked_ = false, finished_ = false;
 };
 
 }  // namespace
 
-Result run(const Options& options) { return Session(options).run(); }
+Result run(const Options& options, const std::function<void(const LevelResult&)>& onLevel) {
+    return Session(options).run(onLevel);
+}
+
+std::filesystem::path shotPath(const std::filesystem::path& shot, int level) {
+    auto file = shot;
+    file.replace_filename(shot.stem().string() + "_" + std::to_string(level) +
+                          shot.extension().string());
+    return file;
+}
 
 }  // namespace autoplay

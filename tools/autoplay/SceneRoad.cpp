@@ -1,39 +1,84 @@
 #include "tools/autoplay/SceneRoad.h"
 
+#include "engine/display/Stage.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/view/Hood.h"
+#include "game/window/Final.h"
+#include "game/window/Map.h"
+#include "game/window/MapButton.h"
 
 namespace autoplay {
 
 namespace {
+
 // The black cover takes every touch until the opening iris has gone.
 constexpr double OPENING_SECONDS = 2.5;
+
+game::Launcher* root() { return game::Launcher::instance; }
+
+bool fail(std::string& error, const char* why) {
+    error = why;
+    return false;
+}
+
+bool mapUncovered() {
+    game::Map* map = root()->map();
+    return map && map->parent() && !map->cover();
+}
+
 }  // namespace
 
-bool goToScene(game::Application& app, int scene, int car, std::string& error) {
-    auto root = [] { return game::Launcher::instance; };
-    auto fail = [&](const char* why) {
-        error = why;
-        return false;
-    };
+void tap(game::Application& app, const engine::display::DisplayObject& target) {
+    const auto at = target.localToGlobal({0, 0});
+    auto& stage = app.gpu().stage();
+    stage.processTouch(1, engine::display::TouchPhase::Began, at.x, at.y);
+    stage.processTouch(1, engine::display::TouchPhase::Ended, at.x, at.y);
+}
+
+bool goToMap(game::Application& app, int car, std::string& error) {
     if (!runUntil(app, [&] { return root() && root()->garageGroupLoaded(); }))
-        return fail("the garage group never loaded");
+        return fail(error, "the garage group never loaded");
     const auto& cars = game::CarSetup::instance->cars;
-    if (car < 0 || car >= int(cars.size())) return fail("no such car");
+    if (car < 0 || car >= int(cars.size())) return fail(error, "no such car");
     root()->fromShelfToGarage(cars[size_t(car)]->clone());
     root()->fromGarageToMap();
-    if (!runUntil(app, [&] { return root()->ridingLoaded(); }))
-        return fail("the riding group never loaded");
-    root()->onSceneSelect(scene);
+    if (!runUntil(app, [&] { return root()->ridingLoaded() && mapUncovered(); }))
+        return fail(error, "the map never showed");
+    return true;
+}
+
+bool enterScene(game::Application& app, int scene, std::string& error, bool orUnopened) {
+    if (scene < 0 || scene >= game::Map::SCENES) return fail(error, "no such scene");
+    game::MapButton& point = root()->map()->button(scene);
+    if (point.isOpen())
+        tap(app, point);
+    else if (orUnopened)
+        root()->onSceneSelect(scene);
+    else
+        return fail(error, "the map has not opened the scene");
     auto placed = [&] {
         game::Game* level = root()->game();
-        return level && level->isSetUp() && level->car->space();
+        return level && level->isSetUp() && level->sceneId == scene && level->car->space();
     };
-    if (!runUntil(app, placed, 10)) return fail("the scene never started");
+    if (!runUntil(app, placed, 10)) return fail(error, "the scene never started");
     for (double t = 0; t < OPENING_SECONDS; t += 1.0 / 60) app.frame(1.0 / 60);
+    return true;
+}
+
+bool goToScene(game::Application& app, int scene, int car, std::string& error) {
+    return goToMap(app, car, error) && enterScene(app, scene, error, true);
+}
+
+bool backToMap(game::Application& app, std::string& error) {
+    game::Final& window = root()->game()->menu()->final();
+    tap(app, *window.nextButton());
+    if (!runUntil(app, mapUncovered, 10))
+        return fail(error, "the next button never led to the map");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Takes the running game the root's roads into a scene: a shelf car into the garage, the garage
-// to the map, the map into the scene, until the car stands in it and the opening has ended.
+// to the map, a tap on the scene's map point, until the car stands in it and the opening has
+// ended; and from a level-end window back to the map with a tap on its next button.
 
 #include <chrono>
 #include <string>
@@ -10,9 +11,24 @@
 
 namespace autoplay {
 
-// Runs frames of `app` (launched, on a manual clock) until scene `scene` plays with shelf car
-// `car`; false with the reason in `error` when a step never comes.
+// Runs frames of `app` (launched, on a manual clock) until the map shows, uncovered, with shelf
+// car `car` picked; false with the reason in `error` when a step never comes.
+bool goToMap(game::Application& app, int car, std::string& error);
+
+// From the uncovered map: taps the point of scene `scene` (0 to 8) and runs frames until the
+// scene plays. A scene the map has not opened yet fails, or with `orUnopened` is entered by the
+// root's scene road, without the tap.
+bool enterScene(game::Application& app, int scene, std::string& error, bool orUnopened = false);
+
+// goToMap, then enterScene, an unopened scene included.
 bool goToScene(game::Application& app, int scene, int car, std::string& error);
+
+// With the level-end window shown: taps its next button and runs frames until the map shows
+// again, uncovered.
+bool backToMap(game::Application& app, std::string& error);
+
+// A finger down and up at the centre of `target` on the stage of `app`.
+void tap(game::Application& app, const engine::display::DisplayObject& target);
 
 // Frames of 1/60 s until `done`, giving worker threads real time; false after `realSeconds`.
 template <class Done>

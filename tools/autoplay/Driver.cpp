@@ -1,0 +1,70 @@
+#include "tools/autoplay/Driver.h"
+
+#include "engine/display/Stage.h"
+#include "game/view/Hood.h"
+#include "game/view/JumpButton.h"
+#include "game/view/Pedal.h"
+
+namespace autoplay {
+
+namespace {
+constexpr int GAS = 1, JUMP = 2, REVERSE = 3;  // finger ids
+}  // namespace
+
+Driver::Driver(engine::display::Stage& stage, game::Hood& hood, const Script& script)
+    : stage_(stage), hood_(hood), script_(script) {
+    press(GAS, hood_.gasPedal(), true);
+}
+
+Driver::~Driver() { release(); }
+
+void Driver::step(double distance, double dt) {
+    if (jumpDown_) press(JUMP, hood_.jumpButton(), false);
+    if (reverseDown_) {
+        if ((reverseLeft_ -= dt) > 0) return;
+        press(REVERSE, hood_.reversePedal(), false);
+        press(GAS, hood_.gasPedal(), true);
+    }
+    if (next_ < script_.size() && distance >= script_[next_].x) fire(script_[next_++]);
+    if (jumpEvery_ > 0 && (sinceJump_ += dt) >= jumpEvery_) tapJump();
+}
+
+void Driver::fire(const Action& action) {
+    switch (action.kind) {
+        case Action::Kind::Jump:
+            tapJump();
+            break;
+        case Action::Kind::Reverse:
+            press(GAS, hood_.gasPedal(), false);
+            press(REVERSE, hood_.reversePedal(), true);
+            reverseLeft_ = action.seconds;
+            break;
+        case Action::Kind::Jumps:
+            jumpEvery_ = action.seconds;
+            if (jumpEvery_ > 0) tapJump();
+            break;
+    }
+}
+
+void Driver::tapJump() {
+    sinceJump_ = 0;
+    if (!jumpDown_) press(JUMP, hood_.jumpButton(), true);
+}
+
+void Driver::release() {
+    if (gasDown_) press(GAS, hood_.gasPedal(), false);
+    if (reverseDown_) press(REVERSE, hood_.reversePedal(), false);
+    if (jumpDown_) press(JUMP, hood_.jumpButton(), false);
+}
+
+// A finger goes down on or comes up from the centre of `control`.
+void Driver::press(int finger, const engine::display::DisplayObject& control, bool down) {
+    bool& state = finger == GAS ? gasDown_ : finger == JUMP ? jumpDown_ : reverseDown_;
+    state = down;
+    const auto at = control.localToGlobal({0, 0});
+    stage_.processTouch(
+        finger, down ? engine::display::TouchPhase::Began : engine::display::TouchPhase::Ended,
+        at.x, at.y);
+}
+
+}  // namespace autoplay

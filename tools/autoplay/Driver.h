@@ -1,0 +1,54 @@
+#pragma once
+// Drives a level's car through its HUD as a child would, with real touches: the gas pedal held,
+// the script's jumps and reverses fired one after the other as the car reaches their distances.
+
+#include <cstddef>
+
+#include "tools/autoplay/Script.h"
+
+namespace engine::display {
+class DisplayObject;
+class Stage;
+}  // namespace engine::display
+
+namespace game {
+class Hood;
+}
+
+namespace autoplay {
+
+class Driver {
+public:
+    // Puts a finger on the gas pedal of `hood`; `script` must outlive the driver.
+    Driver(engine::display::Stage& stage, game::Hood& hood, const Script& script);
+    // Lifts every finger still down.
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // One frame of `dt` seconds with the car `distance` points right of its start. While the
+    // reverse pedal is held no further action fires, so a car that rolls back past an action's
+    // distance does not fire it again and the next one waits for the gas.
+    void step(double distance, double dt);
+    // Lifts every finger: the level has ended.
+    void release();
+
+    // The actions fired so far.
+    std::size_t fired() const { return next_; }
+
+private:
+    void fire(const Action& action);
+    void tapJump();
+    void press(int finger, const engine::display::DisplayObject& control, bool down);
+
+    engine::display::Stage& stage_;
+    game::Hood& hood_;
+    const Script& script_;
+    std::size_t next_ = 0;
+    double reverseLeft_ = 0;  // seconds of reverse still to hold
+    double jumpEvery_ = 0;    // seconds between periodic jump taps; 0: none
+    double sinceJump_ = 0;
+    bool gasDown_ = false, reverseDown_ = false, jumpDown_ = false;
+};
+
+}  // namespace autoplay
