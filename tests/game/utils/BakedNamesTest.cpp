@@ -103,6 +103,16 @@ const std::vector<Asked>& codeNames() {
         }
         for (int i = 1; i <= 10; ++i)
             rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
+        // Sticker board, level grounds by block name, and the scenes' decorations.
+        for (int i = 1; i <= 30; ++i)
+            rows.push_back({Kind::Texture, (i < 10 ? "sticks/stick0" : "sticks/stick") +
+                                               std::to_string(i), GARAGE});
+        for (int i = 4; i <= 12; ++i)
+            rows.push_back({Kind::Texture, "ground" + std::to_string(i), GARAGE});
+        for (const char* scenery :
+             {"fir", "bush", "shell", "umbrella", "crystal_red", "stalactite", "tower", "banner",
+              "crystal_blue", "boulder_bg", "bare_tree", "haystack", "snow_pine", "peak", "snowman"})
+            rows.push_back({Kind::Texture, scenery, GARAGE});
         return rows;
     }();
     return names;
