@@ -50,6 +50,7 @@ class Level:
         self.start = start
         self.blocks = blocks
         self.items = [[] for _ in blocks]
+        self.script = []  # the autoplay tool's lines: where a child taps jump or reverses
         self.setup = {} if empty_setup else dict(SETUP)
         if zoom is not None and not empty_setup:
             self.setup["camera_zoom"] = zoom
@@ -88,6 +89,16 @@ class Level:
                   ident=None):
         self.body(kind, X, base - FOOT[kind] * sy, dynamic, sx, sy, front=front, ident=ident)
 
+    # --- the autoplay script ------------------------------------------------------------------
+
+    def jump(self, X):
+        """Tap jump when the car is at X: ahead of an obstacle, or under something up high."""
+        self.script.append((X, f"jump {X - self.start[0]:.0f}"))
+
+    def reverse(self, X, seconds):
+        """Back up for a while at X: to fetch what the car flew over."""
+        self.script.append((X, f"reverse {X - self.start[0]:.0f} {seconds}"))
+
     # --- shapes of the course --------------------------------------------------------------
 
     def slab(self, X0, y0, X1, y1, kind="green_block", thick=1.0):
@@ -113,8 +124,15 @@ class Level:
         for i in range(max(1, round(height / step))):
             self.on_ground(kind, X, base=base - i * step)
 
+    def hurdle(self, kind, X, **placing):
+        """Something on the ground to jump over, and the script's jump ahead of it."""
+        self.jump(X - 260)
+        self.on_ground(kind, X, **placing)
+
     def pile(self, kind, X, columns, rows, gap=4, base=GROUND):
-        """A loose heap the car can push through."""
+        """A loose heap: heavy ones are jumped into and scattered, light ones pushed aside."""
+        if kind not in ("beach", "balloonred", "balloonblue"):
+            self.jump(X - 330)
         w = {"brick": 84, "brick2": 76, "beach": 116, "balloonred": 102, "balloonblue": 102,
              "skull": 62, "diamond1": 47, "diamond2": 47, "diamond3": 47, "helmet": 64,
              "ice": 107, "stone": 124}[kind]
@@ -132,7 +150,7 @@ class Level:
     def bridge(self, X, width, height, kind="bamboo"):
         """A plank bridge over a pool, with a ramp up and a ramp down and pillars under it."""
         top = GROUND - height
-        ramp = height * 2.6
+        ramp = height * 3.5
         self.path([(X - width / 2 - ramp, GROUND + 2), (X - width / 2, top),
                    (X + width / 2, top), (X + width / 2 + ramp, GROUND + 2)], kind)
         for px in (X - width / 2 + 30, X + width / 2 - 30):
@@ -170,6 +188,12 @@ class Level:
 
     # --- output ------------------------------------------------------------------------------
 
+    def write_script(self, folder):
+        with open(os.path.join(folder, f"level_{self.number}.txt"), "w") as f:
+            f.write(f"# level {self.number}: gas held; made by tools/levels/make_levels.py\n")
+            for _, line in sorted(self.script, key=lambda entry: entry[0]):
+                f.write(line + "\n")
+
     def write(self, folder):
         blocks = [{"id": i, "name": name, "itemsArray": items}
                   for i, (name, items) in enumerate(zip(self.blocks, self.items))]
@@ -201,29 +225,26 @@ FOREST = [("pine", 280), ("fir", 220), ("pine", 280), ("bush", 90)]
 
 
 def level_1():
-    """Fir forest: a first drive with one log to jump, balloons and a little pond."""
+    """Fir forest: a first drive with one log to jump, balloons, a big hill and a pond."""
     lv = Level(1, (673.6, 386), ["ground4"] * 10, planb="planB_4")
     trees(lv, 100, 9800, FOREST)
     lv.start_post(560)
     lv.gift(1300, GROUND - CAR)
     lv.on_ground("hill_yellow", 1900)
-    lv.pickup("wheel2", 2600, GROUND - CAR)
-    lv.on_ground("stump", 3300)
+    lv.pickup("wheel2", 2700, GROUND - CAR)
+    lv.hurdle("stump", 3300)
     lv.gift(3350, GROUND - 300, "EJ_1")
-    lv.pile("balloonred", 4100, 2, 1)
-    lv.pile("balloonblue", 4160, 1, 1, base=GROUND - 110)
-    lv.on_ground("hill_green", 5000)
-    lv.pickup("stick05", 5000, GROUND - 215 - CAR - 10)
-    lv.pile("brick", 5900, 3, 3)
-    lv.pond(6700, 420)
-    lv.pickup("spr2", 7300, GROUND - 250)
-    lv.slab(7700, GROUND + 2, 8050, GROUND - 110)
-    lv.wall(8080, 100, "pillar")
-    lv.gift(8500, GROUND - CAR, "EJ_2")
-    lv.pickup("flag02", 8900, GROUND - CAR)
-    lv.finish(9400)
+    lv.pile("balloonred", 4700, 2, 1)
+    lv.pile("balloonblue", 4760, 1, 1, base=GROUND - 110)
+    lv.on_ground("hill_green", 5600)
+    lv.pickup("stick05", 5600, GROUND - 215 - CAR)
+    lv.pond(6800, 420)
+    lv.jump(7480)
+    lv.pickup("spr2", 7800, GROUND - 250)
+    lv.gift(8900, GROUND - CAR, "EJ_2")
+    lv.pickup("flag02", 9100, GROUND - CAR)
+    lv.finish(9500)
     return lv
-
 
 
 WOOD = [("tree", 240), ("bush", 90), ("tree", 240), ("sunflower", 200), ("tulip", 160),
@@ -238,56 +259,53 @@ SNOW = [("snow_pine", 240), ("snowman", 150), ("snow_pine", 240)]
 
 
 def level_2():
-    """Leafy wood: hills to climb, a stone to hop, a brick heap and a pond."""
+    """Leafy wood: a drop into the wood, hills, a stone and a log to hop, bricks and a pond."""
     lv = Level(2, (1790.6, -10), ["ground5"] * 11, zoom=1, planb="planB_4")
     trees(lv, 100, 10800, WOOD, seed=1)
     lv.start_post(1650)
     lv.on_ground("hill_yellow", 2600)
-    lv.gift(2600, GROUND - 131 - CAR - 20)
-    lv.on_ground("stone", 3400)
-    lv.pickup("wheel4", 3400, GROUND - 260)
-    lv.pile("brick2", 4100, 4, 3)
-    lv.on_ground("hill_green", 5200)
-    lv.pickup("stick07", 5600, GROUND - 120 - CAR)
-    lv.pond(6500, 380)
-    lv.gift(6500, GROUND - CAR, "EJ_3")
-    lv.on_ground("stump", 7400)
-    lv.pile("beach", 8100, 2, 1)
-    lv.pickup("garsas5", 8600, GROUND - CAR)
-    lv.on_ground("hill_yellow", 9100)
-    lv.pickup("item_raketa6", 9100, GROUND - 300)
-    lv.gift(9600, GROUND - CAR)
-    lv.finish(10100)
+    lv.gift(2600, GROUND - 131 - CAR)
+    lv.hurdle("stone", 3500)
+    lv.pickup("wheel4", 3500, GROUND - 260)
+    lv.pile("brick2", 5000, 3, 2)
+    lv.on_ground("hill_green", 6700)
+    lv.pickup("stick07", 7000, GROUND - 130 - CAR)
+    lv.pond(8000, 380)
+    lv.gift(8000, GROUND - CAR, "EJ_3")
+    lv.pickup("garsas5", 8650, GROUND - CAR)
+    lv.hurdle("stump", 9000)
+    lv.pickup("item_raketa6", 9050, GROUND - 300)
+    lv.gift(10000, GROUND - CAR)
+    lv.finish(10500)
     return lv
 
 
 def level_3():
-    """Beach: beach balls, sand towers, two pools and a kicker over a gift."""
+    """Beach: beach balls, a sand tower, a pool and a kicker that flies over a gift."""
     lv = Level(3, (514.2, 366.2), ["ground6"] * 11, planb="planB_2")
     trees(lv, 100, 10800, BEACH, seed=2)
     lv.start_post(380)
     lv.pile("beach", 1300, 3, 2)
-    lv.gift(1900, GROUND - CAR)
-    lv.on_ground("sandtower", 2500)
-    lv.on_ground("sandtower", 2620)
-    lv.pickup("wheel9", 2560, GROUND - 280)
-    lv.pond(3500, 500)
-    lv.pickup("stick08", 3500, GROUND - CAR)
-    lv.slab(4300, GROUND + 2, 4650, GROUND - 120)
-    lv.gift(4950, GROUND - CAR, "EJ_4")  # flown over from the kicker: reverse for it
-    lv.on_ground("hill_yellow", 5700)
-    lv.pile("beach", 6400, 2, 2)
-    lv.pickup("spr3", 7000, GROUND - CAR)
-    lv.on_ground("sandtower", 7600)
-    lv.pond(8400, 420)
-    lv.pickup("item_kaminas5", 9000, GROUND - 250)
-    lv.gift(9400, GROUND - CAR)
-    lv.finish(10000)
+    lv.gift(2000, GROUND - CAR)
+    lv.hurdle("sandtower", 2700)
+    lv.pickup("wheel9", 2700, GROUND - 280)
+    lv.pond(4100, 500)
+    lv.pickup("stick08", 4100, GROUND - CAR)
+    lv.slab(4900, GROUND + 2, 5250, GROUND - 120)
+    lv.gift(5550, GROUND - CAR, "EJ_4")
+    lv.reverse(6000, 1.5)
+    lv.on_ground("hill_yellow", 6600)
+    lv.pile("beach", 7400, 2, 2)
+    lv.pickup("spr3", 8000, GROUND - CAR)
+    lv.hurdle("sandtower", 8600)
+    lv.pickup("item_kaminas5", 8650, GROUND - 280)
+    lv.gift(9500, GROUND - CAR)
+    lv.finish(10100)
     return lv
 
 
 def level_4():
-    """Red cave: lava pools under plank bridges, crystals and stones."""
+    """Red cave: two lava pools under plank bridges, a stone and a log, crystals and torches."""
     lv = Level(4, (1496.6, 376), ["ground7"] * 12, empty_setup=True)
     trees(lv, 100, 11800, RED_CAVE, step=360, seed=3)
     lv.start_post(1360)
@@ -295,107 +313,92 @@ def level_4():
     lv.water(3000, 560, "lava")
     lv.bridge(3000, 560, 110)
     lv.pickup("wheel11", 3000, GROUND - 110 - CAR)
-    lv.on_ground("stone", 4000)
-    lv.on_ground("stone", 4600)
+    lv.hurdle("stone", 4300)
     lv.pickup("stick09", 4300, GROUND - 280)
-    lv.on_ground("hill_yellow", 5400)
-    lv.gift(5400, GROUND - 131 - CAR - 20, "EJ_6")
-    lv.pile("brick", 5900, 3, 2)
-    lv.water(7400, 600, "lava")
-    lv.bridge(7400, 600, 160)
-    lv.pickup("garsas6", 7400, GROUND - 160 - CAR)
-    lv.on_ground("stump", 8300)
-    lv.pickup("item_raketa7", 9000, GROUND - CAR)
-    lv.on_ground("hill_green", 9900)
-    lv.gift(10500, GROUND - CAR)
-    lv.finish(11000)
+    lv.on_ground("hill_yellow", 5700)
+    lv.gift(5700, GROUND - 131 - CAR, "EJ_6")
+    lv.pile("brick", 6600, 3, 2)
+    lv.water(8300, 600, "lava")
+    lv.bridge(8300, 600, 160)
+    lv.pickup("garsas6", 8300, GROUND - 160 - CAR)
+    lv.hurdle("stump", 9700)
+    lv.pickup("item_raketa7", 9750, GROUND - 300)
+    lv.gift(10700, GROUND - CAR)
+    lv.finish(11200)
     return lv
 
 
 def level_5():
-    """Castle: brick walls to crash through, a drawbridge ramp and tower platforms."""
+    """Castle: brick heaps to scatter, a drawbridge over pillars and a brick wall to hop."""
     lv = Level(5, (1561.8, 388.2), ["ground8"] * 12, planb="planB_4")
     trees(lv, 100, 11800, CASTLE, step=520, seed=4)
     lv.start_post(1420)
     lv.pile("brick", 2300, 2, 2)
-    lv.gift(2700, GROUND - CAR)
-    lv.slab(3100, GROUND + 2, 3600, GROUND - 170, "brick3")
-    lv.path([(3600, GROUND - 170), (4200, GROUND - 170)], "brick3")
-    lv.wall(3700, 170, "pillar")
-    lv.wall(4100, 170, "pillar")
-    lv.pickup("wheel12", 3900, GROUND - 170 - CAR)
-    lv.slab(4200, GROUND - 170, 4700, GROUND + 2, "brick3")
-    lv.pile("brick2", 5300, 5, 4)
-    lv.pickup("stick12", 5900, GROUND - 270)
-    lv.gift(6400, GROUND - CAR, "EJ_10")
-    lv.wall(7000, 160, "brick")
-    lv.pickup("flag04", 7600, GROUND - CAR)
-    lv.pile("brick", 8200, 3, 3)
-    lv.on_ground("hill_yellow", 9000)
-    lv.pickup("item_kaminas6", 9000, GROUND - 300)
-    lv.gift(9800, GROUND - CAR)
-    lv.finish(10600)
+    lv.gift(3200, GROUND - CAR)
+    lv.bridge(4500, 600, 170, "brick3")
+    lv.pickup("wheel12", 4500, GROUND - 170 - CAR)
+    lv.pile("brick2", 6000, 4, 2)
+    lv.gift(7100, GROUND - CAR, "EJ_10")
+    lv.jump(7500)
+    lv.wall(7800, 110, "brick")
+    lv.pickup("stick12", 7800, GROUND - 270)
+    lv.pickup("flag04", 8900, GROUND - CAR)
+    lv.on_ground("hill_yellow", 9600)
+    lv.pickup("item_kaminas6", 9600, GROUND - 131 - CAR)
+    lv.gift(10300, GROUND - CAR)
+    lv.finish(10900)
     return lv
 
 
 def level_6():
-    """Cave: diamonds and skulls to scatter, a rolling stone ball and a rocky climb."""
+    """Cave: diamonds and skulls to scatter, a tall stone, a big hill, a pool and a log."""
     lv = Level(6, (1676, 382.8), ["ground9"] * 13, zoom=0.75, planb="planB_3")
     trees(lv, 100, 12800, CAVE, step=380, seed=5)
     lv.start_post(1540)
-    lv.pile("diamond1", 2300, 5, 3)
-    lv.gift(2800, GROUND - CAR)
-    lv.on_ground("stone", 3300)
-    lv.on_ground("stone", 3420, sy=1.3)
-    lv.pickup("wheel13", 3360, GROUND - 300)
-    lv.pile("skull", 4200, 4, 3)
-    lv.on_ground("hill_green", 5200)
-    lv.on_ground("stoneball", 5500, dynamic=True, base=GROUND - 200)
-    lv.pickup("stick13", 5800, GROUND - CAR)
-    lv.pond(6700, 400)
-    lv.gift(6700, GROUND - 260, "EJ_8")
-    lv.pile("diamond3", 7600, 4, 2)
-    lv.on_ground("stump", 8300)
-    lv.pickup("spr4", 8300, GROUND - 320)
-    lv.on_ground("hill_yellow", 9200)
-    lv.pile("helmet", 9900, 3, 2)
+    lv.pile("diamond1", 2400, 5, 2)
+    lv.gift(3300, GROUND - CAR)
+    lv.hurdle("stone", 4100, sy=1.3)
+    lv.pickup("wheel13", 4100, GROUND - 300)
+    lv.pile("skull", 5600, 4, 2)
+    lv.on_ground("hill_green", 7000)
+    lv.pickup("stick13", 7000, GROUND - 215 - CAR)
+    lv.pond(8300, 400)
+    lv.gift(8300, GROUND - CAR, "EJ_8")
+    lv.hurdle("stump", 9400)
+    lv.pickup("spr4", 9450, GROUND - 320)
     lv.pickup("garsas7", 10500, GROUND - CAR)
-    lv.gift(11000, GROUND - CAR)
-    lv.finish(11700)
+    lv.gift(11200, GROUND - CAR)
+    lv.finish(11800)
     return lv
 
 
 def level_7():
-    """Rock: stones and boulders, one-way ledges to hop onto and a long ramp down."""
+    """Rock: stones to hop, a one-way ledge, a raised road, a boulder and a log."""
     lv = Level(7, (1593.8, 245.8), ["ground10"] * 14, zoom=0.7, planb="planB_3")
     trees(lv, 100, 13800, ROCK, step=420, seed=6)
     lv.start_post(1450)
-    lv.on_ground("stone", 2400)
-    lv.gift(2400, GROUND - 300)
-    lv.body("oneway", 3200, GROUND - 200, sx=2)
-    lv.deco("bamboo", 3200, GROUND - 200 - 12, front=True, s=1.8)
-    lv.pickup("stick26", 3200, GROUND - 200 - CAR)
-    lv.on_ground("stone", 3900, sy=1.2)
-    lv.on_ground("stone", 4020)
-    lv.pile("stone", 4800, 2, 1)
-    lv.gift(5300, GROUND - CAR, "EJ_9")
-    lv.slab(5700, GROUND + 2, 6200, GROUND - 200, "green_block")
-    lv.path([(6200, GROUND - 200), (6900, GROUND - 200), (7500, GROUND + 2)], "green_block")
-    lv.wall(6550, 200, "pillar")
-    lv.pickup("flag08", 6550, GROUND - 200 - CAR)
-    lv.on_ground("stoneball", 8100, dynamic=True)
-    lv.on_ground("hill_green", 8900)
-    lv.pickup("item_raketa8", 9300, GROUND - 150 - CAR)
-    lv.on_ground("stump", 10100)
-    lv.on_ground("stone", 10700)
-    lv.pickup("item_kaminas7", 11200, GROUND - CAR)
-    lv.gift(11900, GROUND - CAR)
-    lv.finish(12600)
+    lv.hurdle("stone", 2500)
+    lv.gift(2550, GROUND - 300)
+    lv.jump(3450)
+    lv.body("oneway", 3800, GROUND - 200, sx=2)
+    lv.deco("bamboo", 3800, GROUND - 200 - 12, front=True, s=1.8)
+    lv.pickup("stick26", 3800, GROUND - 200 - CAR)
+    lv.on_ground("hill_yellow", 5200)
+    lv.gift(6200, GROUND - CAR, "EJ_9")
+    lv.bridge(7400, 700, 200, "green_block")
+    lv.pickup("flag08", 7400, GROUND - 200 - CAR)
+    lv.hurdle("stoneball", 9300)
+    lv.on_ground("hill_green", 10400)
+    lv.pickup("item_raketa8", 10400, GROUND - 215 - CAR)
+    lv.hurdle("stump", 11400)
+    lv.pickup("item_kaminas7", 11450, GROUND - 300)
+    lv.gift(12400, GROUND - CAR)
+    lv.finish(12900)
     return lv
 
 
 def level_8():
-    """Bare-tree heath: a start down in a hollow, a climb out, hay, a windmill and a pond."""
+    """Bare-tree heath: a start down in a hollow, a climb out, hay, a pond and a windmill."""
     blocks = ["ground11", "ground0", "ground0"] + ["ground11"] * 12
     lv = Level(8, (1686.6, 795.2), blocks, zoom=0.8, planb="planB_3")
     trees(lv, 3100, 14800, HEATH, step=460, seed=7)
@@ -407,21 +410,20 @@ def level_8():
     lv.start_post(1560, base=floor)
     lv.pickup("stick27", 2150, floor - CAR)
     lv.gift(3600, GROUND - CAR)
-    lv.pile("brick2", 4300, 3, 2)
-    lv.on_ground("hill_yellow", 5000)
-    lv.pickup("spr6", 5000, GROUND - 300)
-    lv.pond(5900, 420)
-    lv.on_ground("stump", 6800)
-    lv.gift(6850, GROUND - 320, "EJ_5")
-    lv.pickup("garsas9", 7500, GROUND - CAR)
-    lv.on_ground("hill_green", 8400)
-    lv.pickup("flag10", 8800, GROUND - 120 - CAR)
-    lv.pile("beach", 9600, 3, 1)
-    lv.on_ground("stone", 10300)
-    lv.pickup("item_raketa9", 10300, GROUND - 290)
-    lv.on_ground("hill_yellow", 11200)
-    lv.gift(12000, GROUND - CAR)
-    lv.finish(12800)
+    lv.pile("brick2", 4500, 3, 2)
+    lv.on_ground("hill_yellow", 5800)
+    lv.pickup("spr6", 5800, GROUND - 131 - CAR)
+    lv.pond(6900, 420)
+    lv.hurdle("stump", 8000)
+    lv.gift(8050, GROUND - 320, "EJ_5")
+    lv.pickup("garsas9", 9200, GROUND - CAR)
+    lv.on_ground("hill_green", 10000)
+    lv.pickup("flag10", 10000, GROUND - 215 - CAR)
+    lv.pile("beach", 11000, 3, 1)
+    lv.hurdle("stone", 11800)
+    lv.pickup("item_raketa9", 11800, GROUND - 290)
+    lv.gift(12900, GROUND - CAR)
+    lv.finish(13500)
     return lv
 
 
@@ -433,30 +435,31 @@ def level_9():
     lv = Level(9, (1748.8, -5201.6), blocks, zoom=0.7, planb="planB_3")
     lv.wall(1180, 170, "pillar", base=summit)
     points = [(1100, summit), (2000, summit)]
+    bends = 14  # slopes of 900 points, each but the last followed by a short rise
+    drop = (GROUND - summit + (bends - 1) * 30) / bends
     X, y = 2000, summit
-    drops = [380, 420, 400, 440, 420, 400, 420, 440, 400, 420, 400, 380, 380]
-    for drop in drops:
-        points.append((X + 900, y + drop))
+    for i in range(bends):
         X, y = X + 900, y + drop
-        points.append((X + 260, y - 30))
-        X, y = X + 260, y - 30
-    points.append((X + 600, GROUND))
-    end = X + 600
-    if end > air * BLOCK:
-        sys.exit(f"level 9: the road ends at {end}, past the blocks without ground")
+        points.append((X, y))
+        if i < bends - 1:
+            X, y = X + 260, y - 30
+            points.append((X, y))
+    if X > air * BLOCK:
+        sys.exit(f"level 9: the road ends at {X}, past the blocks without ground")
     points.append((air * BLOCK + 60, GROUND))
     lv.path(points, "brick3")
     lv.start_post(1560, base=summit)
     for i, (px, py) in enumerate(points[2:-2:2]):
         lv.deco(SNOW[i % 3][0], px - 300, py - SNOW[i % 3][1] / 2 + 20, s=0.9)
     trees(lv, air * BLOCK + 200, (air + 4) * BLOCK - 100, SNOW, step=420, seed=8)
-    bends = points[3::2]
-    lv.gift(bends[1][0] - 100, bends[1][1] - CAR)
-    lv.pickup("stick28", bends[2][0] + 80, bends[2][1] - CAR)
-    lv.pickup("garsas10", bends[4][0] - 60, bends[4][1] - CAR)
-    lv.gift(bends[6][0] - 100, bends[6][1] - 260, "EJ_3")
-    lv.pickup("flag12", bends[8][0] - 60, bends[8][1] - CAR)
-    lv.pickup("item_raketa10", bends[10][0] - 60, bends[10][1] - CAR)
+    tops = points[3::2]  # the top of each short rise
+    lv.gift(tops[1][0] - 100, tops[1][1] - CAR)
+    lv.pickup("stick28", tops[2][0] + 80, tops[2][1] - CAR)
+    lv.pickup("garsas10", tops[4][0] - 60, tops[4][1] - CAR)
+    lv.jump(tops[6][0] - 420)
+    lv.gift(tops[6][0] - 100, tops[6][1] - 260, "EJ_3")
+    lv.pickup("flag12", tops[8][0] - 60, tops[8][1] - CAR)
+    lv.pickup("item_raketa10", tops[10][0] - 60, tops[10][1] - CAR)
     lv.pickup("item_kaminas8", air * BLOCK + 500, GROUND - CAR)
     lv.gift(air * BLOCK + 1100, GROUND - CAR)
     lv.finish((air + 2) * BLOCK + 200)
@@ -468,8 +471,11 @@ LEVELS = [level_1, level_2, level_3, level_4, level_5, level_6, level_7, level_8
 
 def main():
     folder = os.path.join("assets-src", "copy", "assets", "levels")
+    scripts = os.path.join("tools", "autoplay", "scripts")
     for make in LEVELS:
-        make().write(folder)
+        level = make()
+        level.write(folder)
+        level.write_script(scripts)
 
 
 if __name__ == "__main__":
