@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Handle.h"
 #include "engine/assets/AssetManager.h"
@@ -83,6 +84,25 @@ struct Surface {
 const std::map<std::string, Surface> surfaces = {
     {"water", {0xE9FBFE, 0x55E5FF, 189, 60}},
     {"lava", {0xF07820, 0xF07820, 50, 25}},
+};
+
+// One star burst of the finish, drawn at the finish and sent up later, when its top is still
+// there; without the mixer its sound plays at its own pitch.
+struct Burst {
+    engine::anim::Handle<FinishTop> top;
+    engine::render::Texture colour;
+    engine::render::Point at;
+    double pitch;
+    std::function<void(const std::string&, double, double)> play;
+
+    void operator()() const {
+        if (!top) return;
+        top->burst(colour, at);
+        if (play)
+            play(BURST_SOUND, 1, pitch);
+        else
+            SoundManager::playSound(BURST_SOUND);
+    }
 };
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
@@ -561,20 +581,13 @@ void GroundManager::celebrate(FinishTop& top) const {
         CONFETTI_SECONDS);
     for (int i = 0; i < FINISH_BURSTS; ++i) {
         const int colour = int(std::floor(DataUtil::random(1, 6)));
-        const engine::render::Point at{float(DataUtil::random(-BURST_SPREAD, BURST_SPREAD)),
-                                       float(-DataUtil::random(-BURST_LOW, BURST_SPREAD))};
-        Time::delay({this, "finishBurst"},
-                    [shown, at, texture = assets_.getTexture("starpart_0" + std::to_string(colour)),
-                     pitch = DataUtil::random(BURST_PITCH_LOW, BURST_PITCH_HIGH),
-                     play = playAtSpeed] {
-                        if (!shown) return;
-                        shown->burst(texture, at);
-                        if (play)
-                            play(BURST_SOUND, 1, pitch);
-                        else
-                            SoundManager::playSound(BURST_SOUND);
-                    },
-                    i * BURST_GAP);
+        Burst burst{.top = shown,
+                    .colour = assets_.getTexture("starpart_0" + std::to_string(colour)),
+                    .at = {float(DataUtil::random(-BURST_SPREAD, BURST_SPREAD)),
+                           float(-DataUtil::random(-BURST_LOW, BURST_SPREAD))},
+                    .pitch = DataUtil::random(BURST_PITCH_LOW, BURST_PITCH_HIGH),
+                    .play = playAtSpeed};
+        Time::delay({this, "finishBurst"}, std::move(burst), i * BURST_GAP);
     }
 }
 

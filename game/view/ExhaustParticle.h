@@ -35,7 +35,7 @@ protected:
 private:
     Look look_;
     Params params_;
-    double rise_ = 0;   // vertical speed, units per second
+    double rise_ = 0;     // vertical speed, units per second
     double growing_ = 1;  // +1 while growing, -1 while shrinking
 };
 
