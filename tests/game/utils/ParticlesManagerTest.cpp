@@ -13,6 +13,7 @@
 #include "game/tools/pool/ObjectPool.h"
 #include "game/utils/IParticleItem.h"
 #include "game/utils/ParticlesManager.h"
+#include "tests/game/utils/FakeParticleItem.h"
 
 using engine::anim::AnimationClock;
 using engine::display::Sprite;
@@ -20,39 +21,12 @@ using engine::render::Point;
 using game::ExhaustKind;
 using game::ParticleEmitter;
 using game::ParticlesManager;
+using testsupport::FakeItem;
 
 namespace {
 
 constexpr double CAR_SCALE = 0.3;
 constexpr double PI = std::numbers::pi;
-
-// An add-on item as the manager sees it.
-class FakeItem : public Sprite, public game::IParticleItem {
-public:
-    struct Kind {
-        std::string type;
-        std::optional<ExhaustKind> particles;
-        Point point;
-        std::optional<double> freq;
-        bool flame;
-    };
-
-    explicit FakeItem(Kind kind) : kind_(std::move(kind)) {}
-
-    const std::string& type() const override { return kind_.type; }
-    bool onCar() const override { return onCar_; }
-    std::optional<ExhaustKind> particles() const override { return kind_.particles; }
-    Point particlesPosition() const override { return kind_.point; }
-    std::optional<double> freq() const override { return kind_.freq; }
-    bool hasFlame() const override { return kind_.flame; }
-    void flameTurn(std::string_view state) override { flameStates.emplace_back(state); }
-
-    bool onCar_ = true;
-    std::vector<std::string> flameStates;
-
-private:
-    Kind kind_;
-};
 
 // Emission points of a rocket and a rusty pipe, as their kinds give them from the plug point.
 const FakeItem::Kind ROCKET{"item_raketa1", ExhaustKind::Rocket, {-195, -45}, 2, true};
