@@ -24,8 +24,6 @@ public:
 
     static constexpr double LIFE = 1.5;
 
-    const Look& look() const { return look_; }
-
     void renew(const Params& params);
     void update(double dt) override;
 
