@@ -24,6 +24,7 @@
 #include "game/utils/GiftsManager.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/LockedItemsMgr.h"
+#include "game/utils/ParticlesManager.h"
 #include "game/view/BgScroll.h"
 #include "game/view/Black.h"
 #include "game/view/BlackHole.h"
@@ -85,7 +86,7 @@ void Game::init(int index, Car& playerCar) {
         space_ = std::make_unique<engine::physics::Space>(engine::physics::Vec2{0, GRAVITY_Y});
         space_->setWorldAngularDrag(ANGULAR_DRAG);
     }
-    // The particle manager is taken from the root here.
+    particles_ = Launcher::instance ? Launcher::instance->particleManager.get() : nullptr;
     if (auto* shade = car->carBodySprite ? car->carBodySprite->shade.get() : nullptr)
         shade->setVisible(false);
     buildLevel();
@@ -122,9 +123,19 @@ void Game::buildLevel() {
     if (!giftsManager_) giftsManager_ = std::make_unique<GiftsManager>();
     giftsManager_->hood = menu_.get();
     groundManager->giftsManager = giftsManager_.get();
-    // The particle manager is arranged on the car's item holder and the car plane.
+    arrangeParticles();
     irisFollows_ = true;
     coverWithIris();
+}
+
+// The exhaust stands in front of the car, and the car's pedals switch the flames.
+void Game::arrangeParticles() {
+    if (!particles_ || !car->carBodySprite) return;
+    particles_->carbody = car->carbody;
+    particles_->arange(*car->carBodySprite->itemsHolder, *planCar_, car->scale);
+    car->flamesTurn = [particles = particles_](const std::string& state) {
+        particles->flamesTurn(state);
+    };
 }
 
 void Game::buildPlanes() {
@@ -249,7 +260,8 @@ void Game::frame(int64_t nowMs) {
     background_->yOffset(-world_->y() / world_->scaleY());
     menu_->unpdateCarSpeed(float(car->carSpeed.value_or(0)));
     if (irisFollows_) followWithIris();
-    // The positional sounds follow the car's body and the particle manager updates here.
+    // The positional sounds follow the car's body here.
+    if (particles_) particles_->update(car->power);
 }
 
 void Game::syncBodies() {
@@ -362,6 +374,7 @@ void Game::clearLevel() {
     space_->clear();
     background_->kill();  // its layers live in the world's back plane
     background_.reset();
+    if (particles_) particles_->clearParticles();  // the emitters outlive the car plane
     removeChild(world_);
     world_ = nullptr;
     setUp_ = false;

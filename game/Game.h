@@ -27,6 +27,7 @@ class GiftsManager;
 class GroundManager;
 class GroundProxy;
 class Hood;
+class ParticlesManager;
 
 class Game : public engine::display::Sprite {
 public:
@@ -73,6 +74,7 @@ private:
     void buildPlanes();
     void buildBackground();
     void placeCar();
+    void arrangeParticles();
     void makeHood();
     void coverWithIris();
     void arm();
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<BgScroll> background_;
     engine::display::Keeper<Hood> menu_;
     std::unique_ptr<GiftsManager> giftsManager_;
+    ParticlesManager* particles_ = nullptr;  // the root's
     engine::display::Keeper<BlackHole> iris_;
     bool setUp_ = false;
     bool irisFollows_ = false;

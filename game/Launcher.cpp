@@ -19,10 +19,12 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
 #include "game/utils/LockedItemsMgr.h"
+#include "game/utils/ParticlesManager.h"
 #include "game/utils/Setup.h"
 #include "game/view/Black.h"
 #include "game/view/Dust.h"
 #include "game/view/GarageHood.h"
+#include "game/view/ParticleTextures.h"
 #include "game/view/Star.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
@@ -39,6 +41,7 @@ Launcher::Launcher() { instance = this; }
 Launcher::~Launcher() {
     if (instance == this) instance = nullptr;
     if (Star::assets == assets.get()) Star::assets = Dust::assets = nullptr;
+    if (ParticleTextures::assets == assets.get()) ParticleTextures::assets = nullptr;
     SoundManager::release(assets.get());
 }
 
@@ -68,7 +71,8 @@ void Launcher::onStartAssets() {
     SoundManager::init(assets.get());
     Star::assets = assets.get();
     Dust::assets = assets.get();
-    // The one particle manager is made here.
+    ParticleTextures::assets = assets.get();
+    if (!particleManager) particleManager = std::make_unique<ParticlesManager>();
     black.reset(std::make_unique<Black>(*assets, services_->factory));
     black->setSize(2 * screenSize.width, 2 * screenSize.height);
     startWindow_.reset(std::make_unique<Start>(*services_));

@@ -37,6 +37,7 @@ class GroundProxy;
 class LockedItemsMgr;
 class Main;
 class Map;
+class ParticlesManager;
 class Start;
 
 class Launcher : public engine::display::Sprite {
@@ -53,6 +54,8 @@ public:
     std::unique_ptr<engine::store::Store> sharedOB;
     std::unique_ptr<LockedItemsMgr> lockedItemMgr;
     engine::display::Keeper<Black> black;
+    // The exhaust and flames of the car's add-on items, made once the start assets are in.
+    std::unique_ptr<ParticlesManager> particleManager;
     Main* main = nullptr;
     std::function<void()> onLoaderComplete;
     // The skeletal factory, once start has made it.

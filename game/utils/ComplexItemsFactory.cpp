@@ -17,6 +17,7 @@
 #include "game/proxy/GroundItem.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/utils/LockedItemsMgr.h"
+#include "game/view/FinishTop.h"
 #include "game/view/Gift.h"
 #include "game/view/PickUpItem.h"
 
@@ -93,7 +94,11 @@ void ComplexItemsFactory::renew() {
 }
 
 void ComplexItemsFactory::forget(const DisplayObject* decoration) {
-    if (decoration == lastFinish_) lastFinish_ = nullptr;
+    if (decoration != lastFinish_) return;
+    lastFinish_ = nullptr;
+    if (!lastFinishBody_) return;
+    auto* linked = lastFinishBody_->userData().get<DisplayObject*>("finish");
+    if (linked && *linked == decoration) lastFinishBody_->userData().erase("finish");
 }
 
 std::unique_ptr<DisplayObject> ComplexItemsFactory::createDecoration(GroundItem& item) {
@@ -116,10 +121,8 @@ std::unique_ptr<DisplayObject> ComplexItemsFactory::createDecoration(GroundItem&
     return centred(assets_.getTexture(item.type));  // an absent texture shows nothing
 }
 
-// The finish top's two particle systems are added to it when the finish particles exist.
 std::unique_ptr<DisplayObject> ComplexItemsFactory::finishTop() {
-    auto holder = std::make_unique<Sprite>();
-    holder->addChild(centred(assets_.getTexture("finishTop")));
+    auto holder = std::make_unique<FinishTop>(assets_);
     lastFinish_ = holder.get();
     if (lastFinishBody_) lastFinishBody_->userData().set("finish", lastFinish_);
     return holder;

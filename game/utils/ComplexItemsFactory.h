@@ -64,7 +64,7 @@ public:
     static void setupBody(const GroundItem& item, engine::physics::Body& body);
     // A new scene: its finish place links only to a finish top of its own.
     void renew();
-    // A decoration goes with its block: a finish place built later no longer links to it.
+    // A decoration goes with its block: no finish place links to it any more.
     void forget(const engine::display::DisplayObject* decoration);
 
 private:

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
+#include "engine/anim/Handle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
@@ -24,11 +27,13 @@
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/DataUtil.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
 #include "game/utils/ComplexItemsFactory.h"
 #include "game/utils/GiftsManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/Dust.h"
+#include "game/view/FinishTop.h"
 #include "game/view/PickUpItem.h"
 
 namespace game {
@@ -63,6 +68,13 @@ constexpr int SKID_DUST_INDEX = 3;  // in front of the car body, behind both whe
 constexpr double SPLASH_STEP = 6, SPLASH_SPEED = 1000;
 constexpr double BAND_SEGMENT = 50, BAND_THICKNESS = 50, BAND_DEPTH = 23;
 const char* const WATER_SOUNDS[] = {"Ikrenta_i_vandeni", "vanduo1", "vanduo2"};
+// The finish: a second of confetti and eight star bursts half a second apart, spread around the
+// arch from 350 points above it to 50 below and 350 to either side.
+constexpr double CONFETTI_SECONDS = 1, BURST_GAP = 0.5;
+constexpr int FINISH_BURSTS = 8;
+constexpr double BURST_SPREAD = 350, BURST_LOW = 50;
+constexpr double BURST_PITCH_LOW = 0.8, BURST_PITCH_HIGH = 1.1;
+const char* const BURST_SOUND = "gift_jump2";
 
 // The surface band of water and lava: its colours and the half size of the body's outline.
 struct Surface {
@@ -72,6 +84,25 @@ struct Surface {
 const std::map<std::string, Surface> surfaces = {
     {"water", {0xE9FBFE, 0x55E5FF, 189, 60}},
     {"lava", {0xF07820, 0xF07820, 50, 25}},
+};
+
+// One star burst of the finish, drawn at the finish and sent up later, when its top is still
+// there; without the mixer its sound plays at its own pitch.
+struct Burst {
+    engine::anim::Handle<FinishTop> top;
+    engine::render::Texture colour;
+    engine::render::Point at;
+    double pitch;
+    std::function<void(const std::string&, double, double)> play;
+
+    void operator()() const {
+        if (!top) return;
+        top->burst(colour, at);
+        if (play)
+            play(BURST_SOUND, 1, pitch);
+        else
+            SoundManager::playSound(BURST_SOUND);
+    }
 };
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
@@ -516,12 +547,48 @@ void GroundManager::pickup(const Callback& callback) {
 }
 
 // Once per play: the car braked at the finish may roll into its sensor again.
-void GroundManager::finish(const Callback&) {
+void GroundManager::finish(const Callback& callback) {
     if (finished_) return;
     finished_ = true;
-    // The finish-top decoration's particles and star bursts start here.
-    if (onFinish) onFinish();
+    if (onFinish) {
+        if (FinishTop* top = finishTopOf(callback)) celebrate(*top);
+        onFinish();
+    }
     SoundManager::playSound("Finishas");
+}
+
+FinishTop* GroundManager::finishTopOf(const Callback& callback) {
+    for (Body* body : {callback.int1.body(), callback.int2.body()}) {
+        auto* top = body ? body->userData().get<DisplayObject*>("finish") : nullptr;
+        if (top) return dynamic_cast<FinishTop*>(*top);
+    }
+    return nullptr;
+}
+
+// The confetti flies for a second while a star burst goes up every half second, each at a
+// random place around the arch, in one of the five star colours and with its own pitch.
+void GroundManager::celebrate(FinishTop& top) const {
+    engine::anim::Handle<FinishTop> shown(&top);
+    top.part1().start();
+    top.part2().start();
+    Time::delay(
+        {this, "confetti"},
+        [shown] {
+            if (!shown) return;
+            shown->part1().stop();
+            shown->part2().stop();
+        },
+        CONFETTI_SECONDS);
+    for (int i = 0; i < FINISH_BURSTS; ++i) {
+        const int colour = int(std::floor(DataUtil::random(1, 6)));
+        Burst burst{.top = shown,
+                    .colour = assets_.getTexture("starpart_0" + std::to_string(colour)),
+                    .at = {float(DataUtil::random(-BURST_SPREAD, BURST_SPREAD)),
+                           float(-DataUtil::random(-BURST_LOW, BURST_SPREAD))},
+                    .pitch = DataUtil::random(BURST_PITCH_LOW, BURST_PITCH_HIGH),
+                    .play = playAtSpeed};
+        Time::delay({this, "finishBurst"}, std::move(burst), i * BURST_GAP);
+    }
 }
 
 engine::physics::Vec2 GroundManager::startPosition() const {

@@ -40,6 +40,7 @@ class ArmatureClip;
 class Camera;
 class Char;
 class ComplexItemsFactory;
+class FinishTop;
 class GiftsManager;
 class GroundData2;
 class GroundProxy;
@@ -101,6 +102,9 @@ public:
     };
     // Makes a splash; without it water only sounds.
     std::function<void(const SplashAt&)> onSplash;
+    // Plays a sound at a volume and a play speed (1: its own pitch) through the root's mixer;
+    // without it the finish bursts sound at their own pitch.
+    std::function<void(const std::string& name, double volume, double speed)> playAtSpeed;
 
     // The start clip of this scene, in block `blockId`; the start trigger plays it. It is
     // forgotten with its block and at every setup, so a clip of an earlier scene never plays.
@@ -149,6 +153,9 @@ private:
     void gift(const Callback& callback);
     void pickup(const Callback& callback);
     void finish(const Callback& callback);
+    static FinishTop* finishTopOf(const Callback& callback);
+    // The finish top's confetti and star bursts.
+    void celebrate(FinishTop& top) const;
     void finishRemovals();
     void removeJointsOf(const engine::physics::Body& body);
 

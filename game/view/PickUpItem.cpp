@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "game/tools/display/DisplayObjectUtil.h"
@@ -12,6 +13,7 @@ namespace game {
 namespace {
 constexpr float VIEW_PIVOT_Y = -49;
 constexpr float PICTURE_SCALE = 0.7f;
+constexpr double SPARKLE_INTERVAL = 0.08, SPARKLE_WIDE = 1.5, SPARKLE_Y = 30;
 
 // Kinds shown as a texture: the key's first three letters and what goes before the key.
 struct TextureKind {
@@ -21,12 +23,17 @@ constexpr TextureKind TEXTURE_KINDS[] = {{"whe", ""}, {"sti", "sticks/"}};
 }  // namespace
 
 PickUpItem::PickUpItem(const engine::assets::AssetManager& assets, std::string key)
-    : type(std::move(key)), holder_(add<Sprite>()), animation_(*this, *holder_, assets) {
+    : type(std::move(key)),
+      holder_(add<Sprite>()),
+      sparkle_(add<Sparkle>(SPARKLE_INTERVAL)),
+      animation_(*this, *holder_, assets) {
     holder_->setScaleX(1.1f);
     holder_->setScaleY(0.9f);
     addPicture(assets);
-    // The sparkle goes above the holder here: an emitter of new-item particles every 0.08 s
-    // (wide 1.5) at (0, 30), on the animation clock and started.
+    sparkle_->emitterY = SPARKLE_Y;
+    sparkle_->setParams({.wide = SPARKLE_WIDE});
+    engine::anim::AnimationClock::shared().add(sparkle_);
+    sparkle_->start();
     setPivotY(VIEW_PIVOT_Y);
 }
 
@@ -46,7 +53,7 @@ void PickUpItem::addPicture(const engine::assets::AssetManager& assets) {
 }
 
 void PickUpItem::stop() {
-    // The sparkle's emitter stops here.
+    sparkle_->stop();
     animation_.collect();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A level pickup: a still locked garage choice shown bouncing until the car drives through it,
-// which unlocks the choice; then it bursts, rises and floats away.
+// A level pickup: a still locked garage choice shown bouncing among rising sparkles until the car
+// drives through it, which unlocks the choice; then it bursts, rises and floats away.
 
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "game/tools/pool/ParticleSystem.h"
 #include "game/view/GiftAnimation.h"
+#include "game/view/NewItemParticle.h"
 
 namespace engine::assets {
 class AssetManager;
@@ -22,13 +24,18 @@ public:
 
     // Whether it was collected.
     bool hastostop() const { return animation_.hastostop(); }
-    // Plays the collected animation; nothing when it was collected before.
+    // Stops the sparkles and plays the collected animation; nothing more when it was collected
+    // before.
     void stop();
+
+    using Sparkle = ParticleSystem<NewItemParticle>;
+    Sparkle& sparkle() const { return *sparkle_; }
 
 private:
     void addPicture(const engine::assets::AssetManager& assets);
 
     engine::display::Sprite* holder_;
+    Sparkle* sparkle_;  // above the holder
     GiftAnimation animation_;
 };
 

@@ -1,24 +1,29 @@
 // The level run on the real application, headless with a manual clock: the root's roads into a
 // scene and out of it by exit, next and replay, each road once however often it is tapped, and
 // a level file that cannot be played leading back to the map.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/AnimationClock.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
 #include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/GroundManager.h"
+#include "game/utils/ParticlesManager.h"
 #include "game/view/Hood.h"
 #include "game/view/Pedal.h"
 #include "game/window/Final.h"
 #include "tests/game/RunningGame.h"
+#include "tests/game/utils/FakeParticleItem.h"
 
 using game::Game;
 using game::Launcher;
@@ -125,4 +130,32 @@ TEST_F(LevelRun, ALevelThatCannotBePlayedLeadsBackToTheMap) {
     root()->onSceneSelect(8);  // the ninth level file is not shipped yet
     EXPECT_TRUE(runUntil([] { return level() && !level()->parent(); }, 10));
     EXPECT_FALSE(level()->isSetUp());
+}
+
+TEST_F(LevelRun, ARocketOnTheCarPuffsWhileTheGasIsHeldAndItsEmitterOutlivesTheScene) {
+    const testsupport::FakeItem::Kind kind{
+        "item_raketa1", game::ExhaustKind::Rocket, {-195, -45}, 2, true};
+    auto* rocket = root()->car()->carBodySprite->itemsHolder->add<testsupport::FakeItem>(kind);
+    play(0);
+    const auto& records = root()->particleManager->emmits();
+    ASSERT_EQ(records.size(), 1u);
+    auto* emitter = records.front().system.get();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_NE(emitter->parent(), nullptr);  // in front of the car
+    // Off at the start and at every frame without a pedal.
+    EXPECT_EQ(std::count(rocket->flameStates.begin(), rocket->flameStates.end(), "on"), 0);
+    EXPECT_FALSE(rocket->flameStates.empty());
+
+    press(at(level()->menu()->gasPedal()));
+    runFor(2);
+    EXPECT_EQ(rocket->flameStates.back(), "on");
+    EXPECT_LT(emitter->interval, 0.1);  // the power has risen towards 40
+    EXPECT_GT(emitter->numChildren(), 5);
+
+    tap(level()->menu()->exitButton());
+    runFor(1.5);
+    ASSERT_FALSE(level()->isSetUp());
+    ASSERT_EQ(records.front().system.get(), emitter);  // not disposed with the car plane
+    EXPECT_EQ(emitter->parent(), nullptr);
+    EXPECT_FALSE(engine::anim::AnimationClock::shared().contains(emitter));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -141,6 +142,19 @@ TEST_F(Prizes, ViewsTakenDownWhileTheyMoveAreLeftAloneAndACollectedGiftStillCoun
     advance(2);
 }
 
+TEST_F(Prizes, APickupSparklesInABoxAroundItsFoot) {
+    PickUpItem* view = viewOf<PickUpItem>(place<PickUpItem>("wheel2"));
+    const auto& sparkle = view->sparkle();
+    EXPECT_EQ(sparkle.emitterY, 30);
+    advance(0.5);
+    // One every 0.08 s from 0.08 s on, each born within 1.5 x 35 of the middle, rising.
+    EXPECT_EQ(sparkle.numChildren(), 6);
+    for (int i = 0; i < sparkle.numChildren(); ++i) {
+        EXPECT_LT(std::abs(sparkle.getChildAt(i)->x()), 1.5 * 35);
+        EXPECT_LT(sparkle.getChildAt(i)->y(), 30 + 35);
+    }
+}
+
 TEST_F(Prizes, APickupUnlocksItsKeyThroughTheStoreOnce) {
     TempDir dir;
     engine::store::Store store("map_state", dir.path());
@@ -157,6 +171,7 @@ TEST_F(Prizes, APickupUnlocksItsKeyThroughTheStoreOnce) {
     EXPECT_EQ(locked.size(), game::LockedItemsMgr::defaultLocked().size() - 1);
     EXPECT_EQ(onDisk(game::LockedItemsMgr::NEW_KEY), json{"stick07"});
     EXPECT_TRUE(view->hastostop());
+    EXPECT_FALSE(view->sparkle().started);  // its sparkles end where they are
     EXPECT_EQ(view->parent(), &plane);
     EXPECT_EQ(viewOf<PickUpItem>(body), nullptr);
     EXPECT_EQ(body->space(), nullptr);

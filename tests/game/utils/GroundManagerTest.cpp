@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationClock.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stroke.h"
@@ -24,15 +25,18 @@
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/tools/pool/ObjectPool.h"
+#include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
 #include "game/utils/GiftsManager.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/utils/Setup.h"
+#include "game/view/FinishTop.h"
 #include "game/view/Gift.h"
 #include "game/view/GiftHood.h"
 #include "game/view/Hood.h"
 #include "game/view/PickUpItem.h"
+#include "game/view/Star.h"
 #include "tests/store/TempDir.h"
 
 using engine::display::Sprite;
@@ -191,10 +195,13 @@ std::string params(const json& object) { return object.dump(); }
 // that carries ALL_HIT, and a car (a compound carrying CAR_HIT) to drive into sensors.
 class Items : public ::testing::Test {
 protected:
-    void build(const json& items) {
+    // Block 0 holds `items`; further entries, when given, follow with theirs.
+    void build(const json& items, const json& laterEntries = json::array()) {
         game::PhysicsData::reset();
         game::Setup::setutpPhysics();
         json blocks = json::array({{{"id", 0}, {"name", "ground0"}, {"itemsArray", items}}});
+        for (const json& later : laterEntries)
+            blocks.push_back({{"id", 0}, {"name", "ground0"}, {"itemsArray", later}});
         engine::json::Document file(
             {{"startPos", {{"x", 600}, {"y", 0}}}, {"dataString", blocks.dump()}}, "level_1.json");
         auto record = std::make_unique<game::GroundData2>();
@@ -622,4 +629,84 @@ TEST_F(Items, TheCarCollectsTheGiftAndThePickupAndFinishesOnce) {
     space.clear();
     planA.removeChildren();
     game::ObjectPool::instance().purge();
+}
+
+namespace {
+
+// A finish place and its finish top on the car's line at world x 900.
+json finishLevel() {
+    return json::array({item("finish_place", 900 + 512, {{"complex", true}, {"y", -77}}),
+                        item("finishTop", 900 + 512, {{"graphic", true}})});
+}
+
+int starsIn(const Sprite& sprite) {
+    int stars = 0;
+    for (int i = 0; i < sprite.numChildren(); ++i)
+        stars += dynamic_cast<const game::Star*>(sprite.getChildAt(i)) != nullptr;
+    return stars;
+}
+
+}  // namespace
+
+TEST_F(Items, TheFinishThrowsConfettiForASecondAndEightStarBurstsWithTheirSound) {
+    game::ObjectPool::instance().purge();
+    engine::anim::AnimationClock::shared().purge();
+    game::Time::clearAllDelays();
+    int64_t now = 1000;
+    auto& timers = engine::app::Timers::shared();
+    timers.update(now);
+    build(finishLevel());
+    std::vector<double> pitches;
+    world.playAtSpeed = [&](const std::string& name, double volume, double speed) {
+        EXPECT_EQ(name, "gift_jump2");
+        EXPECT_EQ(volume, 1);
+        pitches.push_back(speed);
+    };
+    bool finished = false;
+    world.onFinish = [&] { finished = true; };
+    auto* top = dynamic_cast<game::FinishTop*>(world.blocks.front().decorations.back());
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->part1().started);  // still until the finish
+
+    enter(900);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(top->part1().started && top->part2().started);
+    timers.update(now);  // the first burst at once
+    ASSERT_EQ(starsIn(*top), 16);
+    const auto* star = top->getChildAt(top->numChildren() - 1);
+    // Around the second emitter's place: 350 to either side, from 350 above to 50 below.
+    EXPECT_GE(star->x(), -350);
+    EXPECT_LT(star->x(), 350);
+    EXPECT_GT(star->y(), -350);
+    EXPECT_LE(star->y(), 50);
+
+    for (int i = 1; i <= 8; ++i) {
+        timers.update(now += 500);
+        EXPECT_EQ(top->part1().started, i < 2) << i;
+        EXPECT_EQ(top->part2().started, i < 2) << i;
+        EXPECT_EQ(pitches.size(), size_t(std::min(i + 1, 8))) << i;
+    }
+    for (double pitch : pitches) {
+        EXPECT_GE(pitch, 0.8);
+        EXPECT_LT(pitch, 1.1);
+    }
+    game::Time::clearAllDelays();
+}
+
+TEST_F(Items, AFinishWhoseTopWasDroppedStillFinishesWithoutStars) {
+    game::Time::clearAllDelays();
+    // The top stands in block 0, its finish place in block 1 at world x 1024; block 2 is bare.
+    build(json::array({item("finishTop", 512, {{"graphic", true}})}),
+          json::array({json::array({item("finish_place", 512, {{"complex", true}, {"y", -77}})}),
+                       json::array()}));
+    world.cameraPosition({0, -100, 960, 640});     // block 1 comes and links to the top
+    world.cameraPosition({1100, -100, 960, 640});  // block 0 goes with the top
+    ASSERT_EQ(world.blocks.front().id, 1);
+    int pitches = 0, finishes = 0;
+    world.playAtSpeed = [&](const std::string&, double, double) { ++pitches; };
+    world.onFinish = [&] { ++finishes; };
+    enter(1024);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(game::Time::pending(), 0u);  // no confetti and no bursts to come
+    EXPECT_EQ(pitches, 0);
 }
