@@ -98,7 +98,7 @@ private:
         const bool alone = options_.scenes.size() == 1;
         if (!enterScene(*app_, scene, level.failure, alone)) return level;
         hookFinish();
-        drawNothing();
+        drawIntoOnePixel(*app_);
         const auto lockedBefore = lockedKeys();
         if (!drive(level)) return level;
         game::Hood& hood = *root().game()->menu();
@@ -160,16 +160,12 @@ private:
         };
     }
 
-    // Frames are drawn into a one-pixel viewport: every frame's logic runs as in the game while
-    // the software renderer fills next to nothing. A screenshot takes the whole viewport back.
-    void drawNothing() { app_->gpu().setViewport(0, 0, 1, 1); }
-
     void saveShot(int scene, LevelResult& level) {
         app_->fitViewport();
         const auto file = shotPath(options_.shot, scene + 1);
         if (!testsupport::savePng(app_->gpu().snapshot(), file.string()))
             level.failure = "cannot write " + file.string();
-        drawNothing();
+        drawIntoOnePixel(*app_);
     }
 
     int mapFinished() const {
