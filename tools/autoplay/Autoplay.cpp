@@ -111,7 +111,7 @@ private:
         level.gifts = hood.giftHood->count;
         const auto lockedAfter = lockedKeys();
         level.pickups = int(lockedBefore.size() - lockedAfter.size());
-        if (!options_.shot.empty()) saveShot(scene, level);
+        if (!options_.shot.empty() && !saveShot(scene, level.failure)) return level;
         level.finished = backToMap(*app_, level.failure);
         return level;
     }
@@ -160,12 +160,13 @@ private:
         };
     }
 
-    void saveShot(int scene, LevelResult& level) {
+    bool saveShot(int scene, std::string& failure) {
         app_->fitViewport();
         const auto file = shotPath(options_.shot, scene + 1);
-        if (!testsupport::savePng(app_->gpu().snapshot(), file.string()))
-            level.failure = "cannot write " + file.string();
+        const bool saved = testsupport::savePng(app_->gpu().snapshot(), file.string());
         drawIntoOnePixel(*app_);
+        if (!saved) failure = "cannot write " + file.string();
+        return saved;
     }
 
     int mapFinished() const {
