@@ -102,8 +102,8 @@ private:
         const auto lockedBefore = lockedKeys();
         if (!drive(level)) return level;
         game::Hood& hood = *root().game()->menu();
-        if (!runUntil(
-                *app_, [&] { return hood.final().stage() != nullptr; }, 30)) {
+        auto windowShows = [&] { return hood.final().stage() != nullptr; };
+        if (!runUntil(*app_, windowShows, 30)) {
             level.failure = "the level-end window never showed";
             return level;
         }
