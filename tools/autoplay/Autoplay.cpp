@@ -100,7 +100,10 @@ private:
         hookFinish();
         drawIntoOnePixel(*app_);
         const auto lockedBefore = lockedKeys();
-        if (!drive(level)) return level;
+        if (!drive(level)) {
+            saveShot(scene, level);  // where the car got stuck
+            return level;
+        }
         game::Hood& hood = *root().game()->menu();
         auto windowShows = [&] { return hood.final().stage() != nullptr; };
         if (!runUntil(*app_, windowShows, 30)) {
@@ -111,7 +114,7 @@ private:
         level.gifts = hood.giftHood->count;
         const auto lockedAfter = lockedKeys();
         level.pickups = int(lockedBefore.size() - lockedAfter.size());
-        if (!options_.shot.empty() && !saveShot(scene, level.failure)) return level;
+        if (!saveShot(scene, level)) return level;
         level.finished = backToMap(*app_, level.failure);
         return level;
     }
@@ -160,12 +163,16 @@ private:
         };
     }
 
-    bool saveShot(int scene, std::string& failure) {
+    // The picture of a level's end, when one is asked for; false when it cannot be written.
+    bool saveShot(int scene, LevelResult& level) {
+        if (options_.shot.empty()) return true;
         app_->fitViewport();
         const auto file = shotPath(options_.shot, scene + 1);
         const bool saved = testsupport::savePng(app_->gpu().snapshot(), file.string());
         drawIntoOnePixel(*app_);
-        if (!saved) failure = "cannot write " + file.string();
+        if (!saved)
+            level.failure +=
+                (level.failure.empty() ? "" : "; ") + ("cannot write " + file.string());
         return saved;
     }
 
