@@ -1,38 +1,156 @@
 // One level frame of the first scene with the gas held: logic alone (physics, drive, sync,
-// camera, streaming, background, HUD) and the whole frame drawn at 960 x 640; and a scene's
-// start from the map's tap to its first frame.
+// camera, streaming, background, HUD) and the whole frame drawn at 960 x 640; the same two at the
+// heaviest point of the busiest level, driven there by its autoplay script; and a scene's start
+// from the map's tap to its first frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/app/Files.h"
 #include "engine/app/Timers.h"
+#include "engine/physics/Space.h"
 #include "game/Application.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/physics/Car.h"
 #include "game/view/Hood.h"
+#include "game/window/Map.h"
+#include "tools/autoplay/Driver.h"
 #include "tools/autoplay/SceneRoad.h"
+#include "tools/autoplay/Script.h"
 
 namespace {
 
-// The running game in the first scene, gas held, driven a few seconds in.
-std::unique_ptr<game::Application> drivingGame() {
+constexpr double FRAME = 1.0 / 60;
+// A level is surveyed up to its finish or for the autoplay tool's time limit.
+constexpr int SURVEY_FRAMES = 240 * 60;
+// The frames timed at the heaviest point: half a second either side of it.
+constexpr int HEAVIEST_FRAMES = 60;
+
+// The running game, launched on a manual clock with a fresh storage folder.
+std::unique_ptr<game::Application> launchedGame() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    const auto storage = std::filesystem::temp_directory_path() / "bench-storage";
+    std::filesystem::remove_all(storage);
     engine::app::Files::setAppDir(APP_DIR);
-    engine::app::Files::setStorageDir(std::filesystem::temp_directory_path() / "bench-storage");
+    engine::app::Files::setStorageDir(storage);
     auto app = std::make_unique<game::Application>(
         engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
     app->runtime().useManualClock();
     game::Main::launch(*app);
+    return app;
+}
+
+// The running game in the first scene, gas held, driven a few seconds in.
+std::unique_ptr<game::Application> drivingGame() {
+    auto app = launchedGame();
     std::string error;
     if (!autoplay::goToScene(*app, 0, 0, error)) return nullptr;
     game::Launcher::instance->game()->menu()->gazPressed = true;
     for (int i = 0; i < 180; ++i) app->frame(1.0 / 60);
     return app;
+}
+
+// The level in play, driven from its start by its autoplay script.
+class ScriptedLevel {
+public:
+    ScriptedLevel(game::Application& app, int scene)
+        : app_(app),
+          script_(autoplay::loadScript(std::filesystem::path(AUTOPLAY_SCRIPTS) /
+                                       ("level_" + std::to_string(scene + 1) + ".txt"))),
+          car_(*game::Launcher::instance->game()->car),
+          startX_(car_.position().x),
+          driver_(app.gpu().stage(), *game::Launcher::instance->game()->menu(), script_) {}
+
+    void frame() {
+        driver_.step(car_.position().x - startX_, FRAME);
+        app_.frame(FRAME);
+    }
+    // The finish sensor puts the brake on.
+    bool finished() const { return car_.breakOn; }
+    int bodies() const { return car_.space() ? int(car_.space()->bodyCount()) : 0; }
+
+private:
+    game::Application& app_;
+    autoplay::Script script_;
+    game::Car& car_;
+    double startX_;
+    autoplay::Driver driver_;
+};
+
+struct HeaviestPoint {
+    int scene = 0;
+    int frame = 0;  // drive frames from the start of the scene
+    int bodies = 0;
+    std::string error;
+};
+
+// Drives every level there is with its script, each to its finish, and finds the last frame at
+// which a space held the most bodies.
+HeaviestPoint survey() {
+    HeaviestPoint heaviest;
+    auto app = launchedGame();
+    if (!autoplay::goToMap(*app, 0, heaviest.error)) return heaviest;
+    autoplay::drawIntoOnePixel(*app);
+    const auto levels = std::filesystem::path(APP_DIR) / "assets" / "levels";
+    for (int scene = 0; scene < game::Map::SCENES; ++scene) {
+        if (!std::filesystem::exists(levels / ("level_" + std::to_string(scene + 1) + ".json")))
+            continue;
+        if (!autoplay::enterScene(*app, scene, heaviest.error, true)) return heaviest;
+        {
+            ScriptedLevel level(*app, scene);
+            for (int frame = 1; frame <= SURVEY_FRAMES && !level.finished(); ++frame) {
+                level.frame();
+                if (level.bodies() < heaviest.bodies) continue;
+                heaviest.scene = scene;
+                heaviest.frame = frame;
+                heaviest.bodies = level.bodies();
+            }
+        }
+        if (!autoplay::exitToMap(*app, heaviest.error)) return heaviest;
+    }
+    return heaviest;
+}
+
+const HeaviestPoint& heaviestPoint() {
+    static const HeaviestPoint point = [] {
+        try {
+            return survey();
+        } catch (const autoplay::ScriptError& error) {
+            HeaviestPoint none;
+            none.error = error.what();
+            return none;
+        }
+    }();
+    return point;
+}
+
+// The game driven to just before the heaviest point, gas held, drawing again at full size.
+struct AtHeaviestPoint {
+    std::unique_ptr<game::Application> app;
+    std::unique_ptr<ScriptedLevel> level;
+};
+
+AtHeaviestPoint atHeaviestPoint(const HeaviestPoint& point, std::string& error) {
+    AtHeaviestPoint at;
+    at.app = launchedGame();
+    if (!autoplay::goToScene(*at.app, point.scene, 0, error)) return {};
+    autoplay::drawIntoOnePixel(*at.app);
+    at.level = std::make_unique<ScriptedLevel>(*at.app, point.scene);
+    for (int i = 0; i < point.frame - HEAVIEST_FRAMES / 2; ++i) at.level->frame();
+    at.app->fitViewport();
+    return at;
+}
+
+void reportPoint(benchmark::State& state, const HeaviestPoint& point) {
+    state.counters["level"] = point.scene + 1;
+    state.counters["bodies"] = point.bodies;
 }
 
 }  // namespace
@@ -60,6 +178,36 @@ static void BM_LevelFrameDrawn(benchmark::State& state) {
     state.counters["draw_calls_budget"] = 25;
 }
 BENCHMARK(BM_LevelFrameDrawn)->Unit(benchmark::kMillisecond);
+
+static void BM_HeaviestFrameLogic(benchmark::State& state) {
+    const HeaviestPoint& point = heaviestPoint();
+    std::string error = point.error;
+    auto at = error.empty() ? atHeaviestPoint(point, error) : AtHeaviestPoint{};
+    if (!at.app) return state.SkipWithError(error.c_str());
+    game::Game& level = *game::Launcher::instance->game();
+    int64_t now = engine::app::Timers::shared().now();
+    for (auto _ : state) level.frame(now += 16);
+    reportPoint(state, point);
+    state.counters["budget"] = 1000;
+}
+BENCHMARK(BM_HeaviestFrameLogic)->Unit(benchmark::kMicrosecond)->Iterations(HEAVIEST_FRAMES);
+
+static void BM_HeaviestFrameDrawn(benchmark::State& state) {
+    const HeaviestPoint& point = heaviestPoint();
+    std::string error = point.error;
+    auto at = error.empty() ? atHeaviestPoint(point, error) : AtHeaviestPoint{};
+    if (!at.app) return state.SkipWithError(error.c_str());
+    int drawCalls = 0;
+    for (auto _ : state) {
+        at.app->frame(FRAME);
+        drawCalls = std::max(drawCalls, at.app->gpu().drawCalls());
+    }
+    reportPoint(state, point);
+    state.counters["budget"] = 8;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["draw_calls_budget"] = 25;
+}
+BENCHMARK(BM_HeaviestFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(HEAVIEST_FRAMES);
 
 static void BM_SceneStart(benchmark::State& state) {
     auto app = drivingGame();

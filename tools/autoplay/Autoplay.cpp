@@ -98,12 +98,15 @@ private:
         const bool alone = options_.scenes.size() == 1;
         if (!enterScene(*app_, scene, level.failure, alone)) return level;
         hookFinish();
-        drawNothing();
+        drawIntoOnePixel(*app_);
         const auto lockedBefore = lockedKeys();
-        if (!drive(level)) return level;
+        if (!drive(level)) {
+            saveShot(scene, level);  // where the car got stuck
+            return level;
+        }
         game::Hood& hood = *root().game()->menu();
-        if (!runUntil(
-                *app_, [&] { return hood.final().stage() != nullptr; }, 30)) {
+        auto windowShows = [&] { return hood.final().stage() != nullptr; };
+        if (!runUntil(*app_, windowShows, 30)) {
             level.failure = "the level-end window never showed";
             return level;
         }
@@ -111,7 +114,7 @@ private:
         level.gifts = hood.giftHood->count;
         const auto lockedAfter = lockedKeys();
         level.pickups = int(lockedBefore.size() - lockedAfter.size());
-        if (!options_.shot.empty()) saveShot(scene, level);
+        if (!saveShot(scene, level)) return level;
         level.finished = backToMap(*app_, level.failure);
         return level;
     }
@@ -160,16 +163,17 @@ private:
         };
     }
 
-    // Frames are drawn into a one-pixel viewport: every frame's logic runs as in the game while
-    // the software renderer fills next to nothing. A screenshot takes the whole viewport back.
-    void drawNothing() { app_->gpu().setViewport(0, 0, 1, 1); }
-
-    void saveShot(int scene, LevelResult& level) {
+    // The picture of a level's end, when one is asked for; false when it cannot be written.
+    bool saveShot(int scene, LevelResult& level) {
+        if (options_.shot.empty()) return true;
         app_->fitViewport();
         const auto file = shotPath(options_.shot, scene + 1);
-        if (!testsupport::savePng(app_->gpu().snapshot(), file.string()))
-            level.failure = "cannot write " + file.string();
-        drawNothing();
+        const bool saved = testsupport::savePng(app_->gpu().snapshot(), file.string());
+        drawIntoOnePixel(*app_);
+        if (!saved)
+            level.failure +=
+                (level.failure.empty() ? "" : "; ") + ("cannot write " + file.string());
+        return saved;
     }
 
     int mapFinished() const {

@@ -27,8 +27,8 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     // One frame of `dt` seconds with the car `distance` points right of its start. While the
-    // reverse pedal is held no further action fires, so a car that rolls back past an action's
-    // distance does not fire it again and the next one waits for the gas.
+    // reverse pedal is held nothing else happens: the next action waits for the gas, and a car
+    // that rolls back past the distances of fired actions does not fire them again.
     void step(double distance, double dt);
     // Lifts every finger: the level has ended.
     void release();

@@ -74,12 +74,27 @@ bool goToScene(game::Application& app, int scene, int car, std::string& error) {
     return goToMap(app, car, error) && enterScene(app, scene, error, true);
 }
 
-bool backToMap(game::Application& app, std::string& error) {
-    game::Final& window = root()->game()->menu()->final();
-    tap(app, *window.nextButton());
-    if (!runUntil(app, mapUncovered, 10))
-        return fail(error, "the next button never led to the map");
-    return true;
+namespace {
+
+// Taps `button` and runs frames until the map shows again, uncovered.
+bool tapToMap(game::Application& app, const engine::display::DisplayObject& button,
+              std::string& error, const char* why) {
+    tap(app, button);
+    return runUntil(app, mapUncovered, 10) || fail(error, why);
 }
+
+}  // namespace
+
+bool backToMap(game::Application& app, std::string& error) {
+    return tapToMap(app, *root()->game()->menu()->final().nextButton(), error,
+                    "the next button never led to the map");
+}
+
+bool exitToMap(game::Application& app, std::string& error) {
+    return tapToMap(app, root()->game()->menu()->exitButton(), error,
+                    "the exit button never led to the map");
+}
+
+void drawIntoOnePixel(game::Application& app) { app.gpu().setViewport(0, 0, 1, 1); }
 
 }  // namespace autoplay

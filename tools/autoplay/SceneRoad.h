@@ -1,7 +1,7 @@
 #pragma once
 // Takes the running game the root's roads into a scene: a shelf car into the garage, the garage
 // to the map, a tap on the scene's map point, until the car stands in it and the opening has
-// ended; and from a level-end window back to the map with a tap on its next button.
+// ended; and back to the map with a tap on the level-end window's next button or the HUD's exit.
 
 #include <chrono>
 #include <string>
@@ -26,6 +26,14 @@ bool goToScene(game::Application& app, int scene, int car, std::string& error);
 // With the level-end window shown: taps its next button and runs frames until the map shows
 // again, uncovered.
 bool backToMap(game::Application& app, std::string& error);
+
+// In a level, before its window: taps the HUD's exit button and runs frames until the map shows
+// again, uncovered.
+bool exitToMap(game::Application& app, std::string& error);
+
+// Frames from here on are drawn into a one-pixel viewport: every frame's logic runs as in the
+// game while the software renderer fills next to nothing. fitViewport() of `app` undoes it.
+void drawIntoOnePixel(game::Application& app);
 
 // A finger down and up at the centre of `target` on the stage of `app`.
 void tap(game::Application& app, const engine::display::DisplayObject& target);

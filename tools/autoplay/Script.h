@@ -12,9 +12,9 @@ namespace autoplay {
 
 struct Action {
     enum class Kind {
-        Jump,     // tap jump once
+        Jump,     // tap jump once (the button ignores taps until 0.6 s after the last one)
         Reverse,  // release gas, hold reverse `seconds`, then gas again
-        Jumps,    // tap jump every `seconds` from here on; 0 stops the taps
+        Jumps,    // tap jump at once and then every `seconds`; 0 stops the taps
     };
     Kind kind;
     double x;            // points driven to the right of the start at which it fires
