@@ -91,8 +91,25 @@ struct HeaviestPoint {
     std::string error;
 };
 
+// Drives the level in play with its script to its finish, raising `heaviest` at every frame
+// whose space holds as many bodies or more; whether it finished.
+bool surveyLevel(game::Application& app, int scene, HeaviestPoint& heaviest) {
+    ScriptedLevel level(app, scene);
+    for (int frame = 1; frame <= SURVEY_FRAMES; ++frame) {
+        level.frame();
+        if (level.bodies() >= heaviest.bodies) {
+            heaviest.scene = scene;
+            heaviest.frame = frame;
+            heaviest.bodies = level.bodies();
+        }
+        if (level.finished()) return true;
+    }
+    return false;
+}
+
 // Drives every level there is with its script, each to its finish, and finds the last frame at
-// which a space held the most bodies.
+// which a space held the most bodies. A finished level is left by the level-end window's next
+// button, one that did not finish by the HUD's exit.
 HeaviestPoint survey() {
     HeaviestPoint heaviest;
     auto app = launchedGame();
@@ -103,17 +120,11 @@ HeaviestPoint survey() {
         if (!std::filesystem::exists(levels / ("level_" + std::to_string(scene + 1) + ".json")))
             continue;
         if (!autoplay::enterScene(*app, scene, heaviest.error, true)) return heaviest;
-        {
-            ScriptedLevel level(*app, scene);
-            for (int frame = 1; frame <= SURVEY_FRAMES && !level.finished(); ++frame) {
-                level.frame();
-                if (level.bodies() < heaviest.bodies) continue;
-                heaviest.scene = scene;
-                heaviest.frame = frame;
-                heaviest.bodies = level.bodies();
-            }
-        }
-        if (!autoplay::exitToMap(*app, heaviest.error)) return heaviest;
+        const bool left = surveyLevel(*app, scene, heaviest)
+                              ? autoplay::awaitLevelEnd(*app, heaviest.error) &&
+                                    autoplay::backToMap(*app, heaviest.error)
+                              : autoplay::exitToMap(*app, heaviest.error);
+        if (!left) return heaviest;
     }
     return heaviest;
 }

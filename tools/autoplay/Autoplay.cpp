@@ -35,8 +35,6 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 3;
 // Below this world y the level run destroys the car's bodies: it can never finish.
 constexpr double FALLEN_Y = 2000;
-// The level-end window pops in over half a second after it is added.
-constexpr double WINDOW_POP_SECONDS = 0.6;
 
 game::Launcher& root() { return *game::Launcher::instance; }
 
@@ -45,10 +43,6 @@ std::set<std::string> lockedKeys() {
     for (const auto& key : game::LockedItemsMgr::defaultLocked())
         if (root().lockedItemMgr->isLocked(key)) keys.insert(key);
     return keys;
-}
-
-void runFor(game::Application& app, double seconds) {
-    for (double t = 0; t < seconds; t += FRAME) app.frame(FRAME);
 }
 
 class Session {
@@ -104,14 +98,8 @@ private:
             saveShot(scene, level);  // where the car got stuck
             return level;
         }
-        game::Hood& hood = *root().game()->menu();
-        auto windowShows = [&] { return hood.final().stage() != nullptr; };
-        if (!runUntil(*app_, windowShows, 30)) {
-            level.failure = "the level-end window never showed";
-            return level;
-        }
-        runFor(*app_, WINDOW_POP_SECONDS);
-        level.gifts = hood.giftHood->count;
+        if (!awaitLevelEnd(*app_, level.failure)) return level;
+        level.gifts = root().game()->menu()->giftHood->count;
         const auto lockedAfter = lockedKeys();
         level.pickups = int(lockedBefore.size() - lockedAfter.size());
         if (!saveShot(scene, level)) return level;

@@ -18,6 +18,8 @@ namespace {
 
 // The black cover takes every touch until the opening iris has gone.
 constexpr double OPENING_SECONDS = 2.5;
+// The level-end window pops in over half a second after it is added.
+constexpr double WINDOW_POP_SECONDS = 0.6;
 
 game::Launcher* root() { return game::Launcher::instance; }
 
@@ -84,6 +86,14 @@ bool tapToMap(game::Application& app, const engine::display::DisplayObject& butt
 }
 
 }  // namespace
+
+bool awaitLevelEnd(game::Application& app, std::string& error) {
+    game::Hood& hood = *root()->game()->menu();
+    auto windowShows = [&] { return hood.final().stage() != nullptr; };
+    if (!runUntil(app, windowShows, 30)) return fail(error, "the level-end window never showed");
+    for (double t = 0; t < WINDOW_POP_SECONDS; t += 1.0 / 60) app.frame(1.0 / 60);
+    return true;
+}
 
 bool backToMap(game::Application& app, std::string& error) {
     return tapToMap(app, *root()->game()->menu()->final().nextButton(), error,

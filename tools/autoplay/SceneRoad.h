@@ -23,11 +23,15 @@ bool enterScene(game::Application& app, int scene, std::string& error, bool orUn
 // goToMap, then enterScene, an unopened scene included.
 bool goToScene(game::Application& app, int scene, int car, std::string& error);
 
+// After the finish: runs frames until the level-end window has popped in.
+bool awaitLevelEnd(game::Application& app, std::string& error);
+
 // With the level-end window shown: taps its next button and runs frames until the map shows
 // again, uncovered.
 bool backToMap(game::Application& app, std::string& error);
 
-// In a level, before its window: taps the HUD's exit button and runs frames until the map shows
+// In a level that has not finished (the window of a finish would still come and cover the next
+// level): taps the HUD's exit button and runs frames until the map shows
 // again, uncovered.
 bool exitToMap(game::Application& app, std::string& error);
 
