@@ -32,7 +32,7 @@ namespace autoplay {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 3;
+constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 6;
 // Below this world y the level run destroys the car's bodies: it can never finish.
 constexpr double FALLEN_Y = 2000;
 
@@ -125,6 +125,7 @@ private:
                 level.failure = "fell out of the world at " + points(distance);
             if (!level.failure.empty()) return false;
             driver.step(distance, FRAME);
+            driver.recover(tipped, distance, FRAME);
             app_->frame(FRAME);
             countBodies(car, distance, level);
             const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);

@@ -1,5 +1,7 @@
 #include "tools/autoplay/Driver.h"
 
+#include <cmath>
+
 #include "engine/display/Stage.h"
 #include "game/view/Hood.h"
 #include "game/view/JumpButton.h"
@@ -9,6 +11,10 @@ namespace autoplay {
 
 namespace {
 constexpr int GAS = 1, JUMP = 2, REVERSE = 3;  // finger ids
+// A child waits a moment before tapping a tipped car back over, then taps now and then; a car
+// that has moved less than STUCK_POINTS for STUCK_SECONDS gets a tap too.
+constexpr double RESCUE_AFTER = 0.8, RESCUE_EVERY = 1.2;
+constexpr double STUCK_POINTS = 30, STUCK_SECONDS = 1.5;
 }  // namespace
 
 Driver::Driver(engine::display::Stage& stage, game::Hood& hood, const Script& script)
@@ -27,6 +33,19 @@ void Driver::step(double distance, double dt) {
     }
     if (next_ < script_.size() && distance >= script_[next_].x) fire(script_[next_++]);
     if (jumpEvery_ > 0 && (sinceJump_ += dt) >= jumpEvery_) tapJump();
+}
+
+void Driver::recover(double tippedFor, double distance, double dt) {
+    sinceRescue_ += dt;
+    if (std::abs(distance - stillAt_) > STUCK_POINTS) {
+        stillAt_ = distance;
+        stillFor_ = 0;
+    }
+    const bool stuck = (stillFor_ += dt) >= STUCK_SECONDS && !reverseDown_;
+    const bool tipped = tippedFor >= RESCUE_AFTER && sinceRescue_ >= RESCUE_EVERY;
+    if ((!stuck && !tipped) || jumpDown_) return;
+    sinceRescue_ = stillFor_ = 0;
+    press(JUMP, hood_.jumpButton(), true);
 }
 
 void Driver::fire(const Action& action) {

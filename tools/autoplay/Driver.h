@@ -30,6 +30,10 @@ public:
     // reverse pedal is held nothing else happens: the next action waits for the gas, and a car
     // that rolls back past the distances of fired actions does not fire them again.
     void step(double distance, double dt);
+    // What a child does when the car is in trouble: taps jump now and then while it lies on its
+    // side or roof (`tippedFor` is how long it has lain so) or while it stands stuck against
+    // something at `distance`.
+    void recover(double tippedFor, double distance, double dt);
     // Lifts every finger: the level has ended.
     void release();
 
@@ -48,6 +52,8 @@ private:
     double reverseLeft_ = 0;  // seconds of reverse still to hold
     double jumpEvery_ = 0;    // seconds between periodic jump taps; 0: none
     double sinceJump_ = 0;
+    double sinceRescue_ = 0;  // seconds since the last jump tapped to right the car
+    double stillAt_ = 0, stillFor_ = 0;  // where the car last moved, and for how long it has not
     bool gasDown_ = false, reverseDown_ = false, jumpDown_ = false;
 };
 
