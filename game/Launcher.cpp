@@ -55,7 +55,8 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     organizer_ = std::make_unique<AssetsOrganizer>();
     organizer_->setup(assets.get());
     carSetup_ = std::make_unique<CarSetup>();
-    services_.emplace(Services{*assets, organizer_->factory(), carSetup_.get()});
+    services_.emplace(
+        Services{*assets, organizer_->factory(), carSetup_.get(), lockedItemMgr.get()});
     organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
     if (auto* s = stage()) screenSize = {0, 0, s->stageWidth(), s->stageHeight()};
 }

@@ -69,7 +69,7 @@ Garage::Garage(const Services& services)
     buildLayers();
     buildGround();
     focusCamera();
-    hood = add<GarageHood>(services_.assets);
+    hood = add<GarageHood>(services_);
     hood->setScale(HOOD_SCALE);
     hood->gotoMap = [this] { gotoMap(); };
     hood->gotoShelf = [this] { gotoShelf(); };
