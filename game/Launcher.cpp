@@ -18,6 +18,7 @@
 #include "game/tools/display/Marker.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
+#include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/utils/Setup.h"
 #include "game/view/Black.h"
@@ -228,7 +229,7 @@ void Launcher::isInGarageDrawings(bool stopAll) {
     if (!garage_.onDisplay()) return;
     if (stopAll) {
         garage_->hood->stop();
-        // The paint manager stops here.
+        if (DrawManager::instance) DrawManager::instance->stop();
     } else {
         garage_->hood->start();
     }

@@ -103,6 +103,14 @@ const std::vector<Asked>& codeNames() {
         }
         for (int i = 1; i <= 10; ++i)
             rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
+        // Painting: the dabs, the line, the spatters, the particles and the tools' loops.
+        for (const char* name :
+             {"brush1", "brush1_l", "brush10", "brush10_2", "draw_spray_3", "draw_spray_4",
+              "draw_spray_5", "draw_spray_6", "draw_spray_7", "draw_spray_8", "draw_spray_9",
+              "paint_brush", "spray_brush"})
+            rows.push_back({Kind::Texture, name, GARAGE});
+        for (const char* loop : {"Tepa", "Paiso", "Purskia"})
+            rows.push_back({Kind::Sound, loop, GARAGE});
         return rows;
     }();
     return names;
