@@ -9,6 +9,7 @@
 #include "game/Services.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/view/DrawTable.h"
 #include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
 #include "game/window/Garage.h"
@@ -30,13 +31,13 @@ constexpr int BACKDROP_COPIES = 9;
 constexpr float BACKDROP_SCALE = 1.4f, BACKDROP_OVERLAP = 2;
 
 constexpr int LAST_PAGE = Table::PAGES - 1;
-// The pages whose tables come later, with their camera and analytics name, by index.
+// The pages after the painting one, whose tables come later, with their camera and analytics
+// name.
 struct EmptyPage {
     ITable::CameraSetting camera;
     const char* name;
 };
-constexpr EmptyPage EMPTY_PAGES[Table::PAGES] = {
-    {{1.25f, -50}, "Garage_drawing"},
+constexpr EmptyPage EMPTY_PAGES[] = {
     {{1.1f, 30}, "Garage_wheels"},
     {{1.1f, 30}, "Garage_decorations"},
     {{0.9f, 30}, "Garage_rockets"},
@@ -80,12 +81,13 @@ void Table::buildBackdrop(const engine::assets::AssetManager& assets) {
     }
 }
 
-void Table::buildPages(const Services&) {
-    for (int i = 0; i < PAGES; ++i) {
-        auto page = std::make_unique<EmptyTable>(EMPTY_PAGES[i].camera, EMPTY_PAGES[i].name);
-        page->table = this;
-        pages_[i].reset(std::move(page));
+void Table::buildPages(const Services& services) {
+    pages_[0].reset(std::make_unique<DrawTable>(services));
+    for (int i = 1; i < PAGES; ++i) {
+        const EmptyPage& empty = EMPTY_PAGES[i - 1];
+        pages_[i].reset(std::make_unique<EmptyTable>(empty.camera, empty.name));
     }
+    for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }
 

@@ -103,6 +103,15 @@ const std::vector<Asked>& codeNames() {
         }
         for (int i = 1; i <= 10; ++i)
             rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
+        // The garage's table strip and painting table.
+        for (const char* name : {"table", "nextgarage", "backgarage", "palete", "color_selector",
+                                 "draw_shadow", "draw_brush", "draw_brush_color", "draw_pencil",
+                                 "draw_pencil_color", "draw_spray", "draw_spray_color"})
+            rows.push_back({Kind::Texture, name, GARAGE});
+        for (int i = 0; i <= 6; ++i)
+            rows.push_back({Kind::Texture, "spr" + std::to_string(i), GARAGE});
+        for (const char* sound : {"Spalva_pasirinkimas", "Pasirinkimas_dazai_teptukas_piestukas"})
+            rows.push_back({Kind::Sound, sound, GARAGE});
         // Painting: the dabs, the line, the spatters, the particles and the tools' loops.
         for (const char* name :
              {"brush1", "brush1_l", "brush10", "brush10_2", "draw_spray_3", "draw_spray_4",
