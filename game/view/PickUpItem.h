@@ -27,6 +27,7 @@ public:
 
 private:
     void addPicture(const engine::assets::AssetManager& assets);
+    void addCan(const engine::assets::AssetManager& assets);
 
     engine::display::Sprite* holder_;
     GiftAnimation animation_;
