@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/log.h"
 #include "game/physics/Car.h"
@@ -10,7 +11,6 @@
 #include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/BrushSelector.h"
-#include "game/Launcher.h"
 #include "game/view/Palette.h"
 #include "game/view/PencilSelector.h"
 #include "game/view/SpraySelector.h"
@@ -50,8 +50,7 @@ constexpr float PALETTE_SCALE = 0.9f, PALETTE_LENGTH = 538, PALETTE_FOOT = 10, S
 
 }  // namespace
 
-DrawTable::DrawTable(const Services& services)
-    : lockedItems_(services.lockedItems) {
+DrawTable::DrawTable(const Services& services) : lockedItems_(services.lockedItems) {
     buildTools(services);
     arangeSelectors();
     palette_ = add<Palette>(services.assets);
