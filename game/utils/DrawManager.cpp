@@ -127,10 +127,10 @@ DrawManager::DrawManager(const engine::assets::AssetManager& assets)
     instance = this;
     PaintParticle::assets = &assets;
     auto spray = std::make_unique<ParticleSystem<SprayParticle>>(SPRAY_INTERVAL);
-    sprayParams_ = spray.get();
+    spraySystem_ = spray.get();
     spray_.reset(std::move(spray));
     auto brush = std::make_unique<ParticleSystem<BrushParticle>>(BRUSH_INTERVAL);
-    brushParams_ = brush.get();
+    brushSystem_ = brush.get();
     brush_.reset(std::move(brush));
     useTool(*tool_);
 }
@@ -208,9 +208,9 @@ void DrawManager::setParticleParams() {
     const PaintParticle::Params params{brightenColor(color_, PARTICLE_BRIGHTENING),
                                        tool_->brushScale};
     if (currentparticle == &spray_)
-        sprayParams_->setParams(params);
+        spraySystem_->setParams(params);
     else
-        brushParams_->setParams(params);
+        brushSystem_->setParams(params);
 }
 
 uint32_t DrawManager::brightenColor(uint32_t color, double percent) {

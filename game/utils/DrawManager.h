@@ -118,8 +118,8 @@ private:
     std::unique_ptr<engine::display::Image> line_;
     engine::display::Keeper<ParticleEmitter> spray_;
     engine::display::Keeper<ParticleEmitter> brush_;
-    ParticleSystem<SprayParticle>* sprayParams_;
-    ParticleSystem<BrushParticle>* brushParams_;
+    ParticleSystem<SprayParticle>* spraySystem_;
+    ParticleSystem<BrushParticle>* brushSystem_;
 
     Car* car_ = nullptr;
     engine::anim::Handle<CarBody> body_;
