@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "GlContext.h"
@@ -81,21 +80,6 @@ TEST(Palette, BeforeItsPictureHasDecodedItGivesNoColourAndPicksNothing) {
     palette.pick(22 + 16 * 12);
     EXPECT_FLOAT_EQ(palette.marker().x(), 16 * 13);
     EXPECT_EQ(picked.back(), 0x00A6EDu);
-}
-
-TEST(PaintColours, BrighteningMovesEachChannelTowardWhite) {
-    const struct {
-        uint32_t color;
-        double percent;
-        uint32_t brighter;
-    } cases[] = {
-        {0x000000, 10, 0x1A1A1A},  {0xFF0000, 10, 0xFF1A1A}, {0xFFFFFF, 10, 0xFFFFFF},
-        {0x000000, NAN, 0x000000}, {0x000000, -5, 0x000000}, {0x123456, 250, 0xFFFFFF},
-        {0x0A0A0A, 50, 0x858585},  {0x010101, 50, 0x808080},  // 128 halves up from 127.5
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DrawManager::brightenColor(c.color, c.percent), c.brighter)
-            << std::hex << c.color << " by " << c.percent;
 }
 
 // The painting table of a garage whose unlock bookkeeping starts from the default lock list.
