@@ -8,6 +8,7 @@
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
+#include "engine/anim/Handle.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
@@ -165,8 +166,8 @@ TEST_F(PaintingTable, AFirstStartShowsFiveToolsSpreadEvenlyAndAnUnlockedCanJoins
 TEST_F(PaintingTable, ChoosingACanEndsItsSparkleForGoodAndMakesItThePaintTool) {
     locks.unlockItem("spr3");
     SpraySelector& spr3 = can("spr3");
-    game::ParticleEmitter* sparkle = spr3.sparkle();
-    ASSERT_NE(sparkle, nullptr);
+    engine::anim::Handle<game::ParticleEmitter> sparkle(spr3.sparkle());
+    ASSERT_TRUE(sparkle);
     spr3.touchDown();
     EXPECT_EQ(DrawManager::instance->brushType(), "draw_spray_7");
     EXPECT_FALSE(locks.isNewUnlocked("spr3"));
@@ -174,7 +175,7 @@ TEST_F(PaintingTable, ChoosingACanEndsItsSparkleForGoodAndMakesItThePaintTool) {
     EXPECT_FALSE(sparkle->started);
     EXPECT_EQ(sparkle->parent(), &spr3) << "its last stars fade first";
     later(500);
-    EXPECT_FALSE(spr3.contains(sparkle)) << "gone 0.5 s later";
+    EXPECT_FALSE(sparkle) << "gone 0.5 s later";
     for (DrawSelector* tool : table().selectors())
         EXPECT_EQ(tool->selected, tool == &spr3) << tool->type;
 
