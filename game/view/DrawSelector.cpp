@@ -28,9 +28,9 @@ constexpr Pose LABEL_UP{36, -149, 0.8f}, LABEL_DOWN{-31, -148, 0};
 constexpr float SHADOW_UP_ALPHA = 0.3f, SHADOW_UP_WIDE = 2, SHADOW_UP_HIGH = 1.5f;
 
 void tilt(Image& layer, const Pose& pose) {
-    TweenManager::shared().to(layer, TILT_SECONDS,
-                              {.to = {{Prop::x, pose.x}, {Prop::y, pose.y},
-                                      {Prop::rotation, pose.rotation}}});
+    TweenManager::shared().to(
+        layer, TILT_SECONDS,
+        {.to = {{Prop::x, pose.x}, {Prop::y, pose.y}, {Prop::rotation, pose.rotation}}});
 }
 
 }  // namespace
@@ -67,11 +67,10 @@ void DrawSelector::setColor(uint32_t rgb) {
 void DrawSelector::select(bool on) {
     for (Image* layer : {can_, colorImage_}) tilt(*layer, on ? PICTURE_UP : PICTURE_DOWN);
     if (label_) tilt(*label_, on ? LABEL_UP : LABEL_DOWN);
-    TweenManager::shared().to(
-        *shadow_, TILT_SECONDS,
-        {.to = {{Prop::alpha, on ? SHADOW_UP_ALPHA : 1},
-                {Prop::scaleX, shadowScale_ * (on ? SHADOW_UP_WIDE : 1)},
-                {Prop::scaleY, shadowScale_ * (on ? SHADOW_UP_HIGH : 1)}}});
+    TweenManager::shared().to(*shadow_, TILT_SECONDS,
+                              {.to = {{Prop::alpha, on ? SHADOW_UP_ALPHA : 1},
+                                      {Prop::scaleX, shadowScale_ * (on ? SHADOW_UP_WIDE : 1)},
+                                      {Prop::scaleY, shadowScale_ * (on ? SHADOW_UP_HIGH : 1)}}});
     selected = on;
 }
 

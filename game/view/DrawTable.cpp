@@ -96,9 +96,8 @@ void DrawTable::buildTools(const Services& services) {
 
 void DrawTable::listenTo(DrawSelector& tool) {
     tool.onSellected = [this](DrawSelector& chosen) { choose(chosen); };
-    tool.addEventListener(Event::TOUCH, [this](Event& event) {
-        paintFrom(static_cast<const TouchEvent&>(event));
-    });
+    tool.addEventListener(
+        Event::TOUCH, [this](Event& event) { paintFrom(static_cast<const TouchEvent&>(event)); });
 }
 
 std::vector<DrawSelector*> DrawTable::selectors() const {

@@ -8,8 +8,8 @@ namespace game {
 class PencilSelector : public DrawSelector {
 public:
     PencilSelector(const engine::assets::AssetManager& assets, std::string type)
-        : DrawSelector(assets, std::move(type),
-                       {"draw_pencil", "draw_pencil_color", 0.9f, false}) {}
+        : DrawSelector(assets, std::move(type), {"draw_pencil", "draw_pencil_color", 0.9f, false}) {
+    }
 };
 
 }  // namespace game

@@ -142,9 +142,9 @@ void Table::turn(int step) {
     page(index_).start();
     auto& tweens = TweenManager::shared();
     tweens.killTweensOf(*holder_);
-    tweens.to(*holder_, SLIDE_SECONDS,
-              {.to = {{Prop::x, -width_ * float(index_)}},
-               .onComplete = [this] { dropHiddenPages(); }});
+    tweens.to(
+        *holder_, SLIDE_SECONDS,
+        {.to = {{Prop::x, -width_ * float(index_)}}, .onComplete = [this] { dropHiddenPages(); }});
     pages_[index_].addTo(*holder_);
 }
 

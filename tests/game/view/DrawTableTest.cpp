@@ -46,8 +46,8 @@ TEST(Palette, CellsAlongTheStrip) {
     const struct {
         float x;
         int cell;
-    } cases[] = {{-40, 0}, {5, 0}, {21.9f, 0}, {22, 1}, {250, 15}, {485.9f, 29}, {486, 30},
-                 {1000, 30}};
+    } cases[] = {{-40, 0},  {5, 0},       {21.9f, 0}, {22, 1},
+                 {250, 15}, {485.9f, 29}, {486, 30},  {1000, 30}};
     for (const auto& c : cases) EXPECT_EQ(Palette::cellAt(c.x), c.cell) << "x = " << c.x;
 }
 
