@@ -1,6 +1,7 @@
 #pragma once
 // What code below the root needs from it: the asset manager, the skeletal factory, the car
-// catalogue and the unlock bookkeeping. The root fills one at start and hands it down; tests make their own.
+// catalogue and the unlock bookkeeping. The root fills one at start and hands it down; tests make
+// their own.
 
 namespace engine::assets {
 class AssetManager;
