@@ -176,10 +176,14 @@ void DrawManager::setBrush(const std::string& type) {
         std::find_if(TOOLS.begin(), TOOLS.end(), [&](const Tool& t) { return type == t.type; });
     if (tool == TOOLS.end()) return;
     stopSounds();
-    if (started_) currentparticle->remove();
+    // The old particles end with the old tool, also when a stroke goes on with the new one.
+    if (ParticleEmitter* old = currentparticle->get()) old->stop();
+    currentparticle->remove();
     useTool(*tool);
-    if (started_) engine::anim::AnimationClock::shared().add(currentparticle->get());
+    ParticleEmitter* particles = currentparticle->get();
+    if (started_) engine::anim::AnimationClock::shared().add(particles);
     if (engine::display::Sprite* layer = table.get()) currentparticle->addTo(*layer);
+    if (stroking_ && particles) particles->start();
 }
 
 void DrawManager::useTool(const Tool& tool) {

@@ -125,7 +125,7 @@ private:
     engine::anim::Handle<CarBody> body_;
     engine::anim::Handle<engine::display::Image> touchArea_;
     engine::display::EventDispatcher::ListenerId touchListener_ = 0;
-    bool started_ = false;
+    bool started_ = false;  // start has run once
     // The stroke's finger while a stroke from the body's touch area is under way.
     std::optional<int> finger_;
     bool stroking_ = false;

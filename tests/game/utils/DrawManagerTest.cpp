@@ -387,7 +387,12 @@ TEST_F(Painting, ToolsParticlesAndColourLastThroughGarageVisits) {
     for (int i = 0; i < 3; ++i) clock.advanceTime(0.05);
     EXPECT_TRUE(drop->getChildAt(0)->visible());
     EXPECT_NE(drop->y(), y);
+
+    manager->setBrush("draw_spray");  // a tool picked while the stroke goes on
+    EXPECT_FALSE(brush->started) << "the old tool's particles end";
+    EXPECT_TRUE(spray->started);
     finger(2, TouchPhase::Ended, {0, 0});
+    EXPECT_FALSE(spray->started);
 }
 
 // The screen pixels that differ from the white stage.
