@@ -18,6 +18,7 @@
 #include "game/tools/display/Marker.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
+#include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/utils/ParticlesManager.h"
 #include "game/utils/Setup.h"
@@ -58,7 +59,8 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     organizer_ = std::make_unique<AssetsOrganizer>();
     organizer_->setup(assets.get());
     carSetup_ = std::make_unique<CarSetup>();
-    services_.emplace(Services{*assets, organizer_->factory(), carSetup_.get()});
+    services_.emplace(
+        Services{*assets, organizer_->factory(), carSetup_.get(), lockedItemMgr.get()});
     organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
     if (auto* s = stage()) screenSize = {0, 0, s->stageWidth(), s->stageHeight()};
 }
@@ -231,7 +233,7 @@ void Launcher::isInGarageDrawings(bool stopAll) {
     if (!garage_.onDisplay()) return;
     if (stopAll) {
         garage_->hood->stop();
-        // The paint manager stops here.
+        if (DrawManager::instance) DrawManager::instance->stop();
     } else {
         garage_->hood->start();
     }

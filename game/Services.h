@@ -1,6 +1,7 @@
 #pragma once
-// What code below the root needs from it: the asset manager, the skeletal factory and the car
-// catalogue. The root fills one at start and hands it down; tests make their own.
+// What code below the root needs from it: the asset manager, the skeletal factory, the car
+// catalogue and the unlock bookkeeping. The root fills one at start and hands it down; tests make
+// their own.
 
 namespace engine::assets {
 class AssetManager;
@@ -12,6 +13,7 @@ class SkeletonFactory;
 namespace game {
 
 class CarSetup;
+class LockedItemsMgr;
 
 struct Services {
     const engine::assets::AssetManager& assets;
@@ -19,6 +21,8 @@ struct Services {
     const engine::skeleton::SkeletonFactory* factory = nullptr;
     // The cars and wheel kinds; only the car shelf needs it.
     CarSetup* catalogue = nullptr;
+    // Which garage choices are locked; without one every choice is open.
+    LockedItemsMgr* lockedItems = nullptr;
 };
 
 }  // namespace game

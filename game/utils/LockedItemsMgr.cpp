@@ -7,7 +7,10 @@
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
 #include "game/utils/GiftsManager.h"
+#include "game/view/GarageHood.h"
 #include "game/view/PickUpItem.h"
+#include "game/view/Table.h"
+#include "game/window/Garage.h"
 
 namespace game {
 
@@ -72,8 +75,8 @@ void LockedItemsMgr::unlockItem(const std::string& key) {
     if (!newUnlocked_) newUnlocked_.emplace();
     newUnlocked_->push_back(key);
     save(NEW_KEY, *newUnlocked_);
-    // The garage's table strip is told here (unlockItem of the garage HUD's table), so that its
-    // tables show the choice with its new-item sparkle.
+    // The garage's tables show the choice with its new-item sparkle.
+    if (Garage::instance && Garage::instance->hood) Garage::instance->hood->table->unlockItem(key);
 }
 
 void LockedItemsMgr::collect(engine::physics::Body& body) {

@@ -8,10 +8,12 @@
 #include "engine/assets/Bitmap.h"
 #include "game/Application.h"
 #include "game/Launcher.h"
+#include "game/Services.h"
 #include "game/physics/Car.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
+#include "game/view/Table.h"
 #include "game/window/Garage.h"
 
 namespace game {
@@ -30,6 +32,8 @@ const char* const CLICK = "Paspaudimas_rodykle_game_etc";
 const char* const SHUTTER = "camera_shutter_release";
 
 constexpr float BUTTON_SCALE = 0.8f, EDGE = 10;
+// The strip's base line stands this far above the HUD's bottom.
+constexpr float STRIP_RISE = 100;
 constexpr double PULSE_SECONDS = 1, PULSE_DELAY = 1;
 
 constexpr float COVER_OVERLAP = 30;
@@ -45,9 +49,9 @@ float halfWidth(const SimpleButton& button) { return button.image().width() * BU
 
 }  // namespace
 
-GarageHood::GarageHood(const engine::assets::AssetManager& assets)
-    : assets_(assets), screenshots_(assets) {
-    // The table strip is made here first, along the bottom at y = H2 - 100.
+GarageHood::GarageHood(const Services& services)
+    : assets_(services.assets), screenshots_(services.assets) {
+    table = add<Table>(services, *this);
     photoLayer_ = add<Sprite>();
     for (auto [button, texture] :
          {std::pair{&exit_, "map_button"}, std::pair{&back_, "back_button"},
@@ -81,7 +85,7 @@ void GarageHood::wireButtons() {
 void GarageHood::start() {
     width_ = 2 * Launcher::screenSize.width;
     height_ = 2 * Launcher::screenSize.height;
-    // The strip is placed here along the bottom.
+    table->setY(height_ - STRIP_RISE);
     placeButtons();
     if (cameraMode_) return;
     startStrip();
@@ -89,12 +93,12 @@ void GarageHood::start() {
 }
 
 void GarageHood::startStrip() {
-    // The strip starts the page in view here.
+    table->start();
     running_ = true;
 }
 
 void GarageHood::stop() {
-    // The strip stops here.
+    table->stop();
     running_ = false;
 }
 
@@ -207,7 +211,7 @@ void GarageHood::closePhoto() {
         {.to = {{Prop::alpha, 0}}, .onComplete = [this] { black_.remove(); }});
     freshPhotoLayer();
     cameraMode_ = false;
-    // The strip shows again and the camera takes the page's zoom and offset here.
+    table->resetCamera();
     // A strip stopped while the photo showed (the application went away) starts again.
     if (!running_) startStrip();
 }

@@ -18,11 +18,16 @@ class AssetManager;
 namespace game {
 
 class SimpleButton;
+class Table;
+struct Services;
 
 class GarageHood : public engine::display::Sprite {
 public:
-    explicit GarageHood(const engine::assets::AssetManager& assets);
+    explicit GarageHood(const Services& services);
     ~GarageHood() override;
+
+    // The table strip along the bottom, made first.
+    Table* table = nullptr;
 
     // Set by the garage to its own.
     std::function<void()> gotoMap;

@@ -1,5 +1,6 @@
 #include "game/view/PickUpItem.h"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -7,6 +8,8 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "game/tools/display/DisplayObjectUtil.h"
+#include "game/view/DrawTable.h"
+#include "game/view/SpraySelector.h"
 
 namespace game {
 
@@ -14,6 +17,9 @@ namespace {
 constexpr float VIEW_PIVOT_Y = -49;
 constexpr float PICTURE_SCALE = 0.7f;
 constexpr double SPARKLE_INTERVAL = 0.08, SPARKLE_WIDE = 1.5, SPARKLE_Y = 30;
+// A spray can shows in this colour; its middle is this far above its foot.
+constexpr uint32_t CAN_COLOR = 0xFF0385;
+constexpr float CAN_MIDDLE = 84;
 
 // Kinds shown as a texture: the key's first three letters and what goes before the key.
 struct TextureKind {
@@ -37,12 +43,13 @@ PickUpItem::PickUpItem(const engine::assets::AssetManager& assets, std::string k
     setPivotY(VIEW_PIVOT_Y);
 }
 
-// Wheels show their tyre texture and stickers their sticker; any other kind shows nothing.
+// Wheels show their tyre texture, stickers their sticker and spray cans a can with their label;
+// any other kind shows nothing.
 void PickUpItem::addPicture(const engine::assets::AssetManager& assets) {
-    // A spray can ("spr") shows a spray-can selector with the key's image in 0xFF0385 here, and
-    // an add-on item ("ite", "gar", "fla") a new item of the key's class from the unlock
-    // bookkeeping.
+    // An add-on item ("ite", "gar", "fla") shows a new item of the key's class from the unlock
+    // bookkeeping here.
     const std::string_view kind = std::string_view(type).substr(0, 3);
+    if (kind == "spr") return addCan(assets);
     for (const TextureKind& shown : TEXTURE_KINDS) {
         if (shown.kind != kind) continue;
         auto texture = assets.getTexture(std::string(shown.folder) + type);
@@ -50,6 +57,15 @@ void PickUpItem::addPicture(const engine::assets::AssetManager& assets) {
         DisplayObjectUtil::centre(*picture);
         picture->setScale(PICTURE_SCALE);
     }
+}
+
+void PickUpItem::addCan(const engine::assets::AssetManager& assets) {
+    auto* can = holder_->add<SpraySelector>(assets, DrawTable::SPRAY, type);
+    can->setActive(false);
+    can->addImage(type);
+    can->setColor(CAN_COLOR);
+    can->setPivotY(-CAN_MIDDLE);
+    can->setScale(PICTURE_SCALE);
 }
 
 void PickUpItem::stop() {

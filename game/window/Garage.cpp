@@ -13,6 +13,7 @@
 #include "game/physics/Car.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/utils/DrawManager.h"
 #include "game/view/GarageHood.h"
 #include "game/view/Star.h"
 
@@ -65,11 +66,12 @@ Garage::Garage(const Services& services)
       space_(GRAVITY) {
     instance = this;
     space_.setWorldAngularDrag(ANGULAR_DRAG);
-    // The paint manager is made here, before the HUD whose painting table needs it.
+    // Before the HUD, whose painting table needs it.
+    drawManager_ = std::make_unique<DrawManager>(services_.assets);
     buildLayers();
     buildGround();
     focusCamera();
-    hood = add<GarageHood>(services_.assets);
+    hood = add<GarageHood>(services_);
     hood->setScale(HOOD_SCALE);
     hood->gotoMap = [this] { gotoMap(); };
     hood->gotoShelf = [this] { gotoShelf(); };
@@ -124,7 +126,7 @@ void Garage::focusCamera() {
 
 void Garage::show(Car& shown) {
     car = &shown;
-    // The paint manager's setup with the car goes here.
+    drawManager_->setup(shown);
     Image& fade = coverOn(1);
     TweenManager::shared().to(fade, FADE_SECONDS,
                               {.to = {{Prop::alpha, 0}},

@@ -18,6 +18,7 @@
 namespace game {
 
 class Car;
+class DrawManager;
 class GarageHood;
 
 class Garage : public engine::display::Sprite {
@@ -66,6 +67,7 @@ private:
     engine::display::Image& coverOn(float alpha);
 
     Services services_;
+    std::unique_ptr<DrawManager> drawManager_;
     float width_, height_;
     engine::physics::Space space_;
     engine::display::Keeper<engine::display::Image> cover_;

@@ -127,7 +127,7 @@ TEST_F(LevelRun, BackgroundStopsTheLoopAndTheReturnArmsItAgain) {
 }
 
 TEST_F(LevelRun, ALevelThatCannotBePlayedLeadsBackToTheMap) {
-    root()->onSceneSelect(8);  // the ninth level file is not shipped yet
+    root()->onSceneSelect(9);  // there is no tenth level file
     EXPECT_TRUE(runUntil([] { return level() && !level()->parent(); }, 10));
     EXPECT_FALSE(level()->isSetUp());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real application running headless from its baked application folder,
 // on a manual clock, with a storage folder of its own, and the mouse taps
-// that drive it through the engine's touch input.
+// and drags that drive it through the engine's touch input.
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,16 @@ protected:
         auto screen = app->runtime().screen();
         SDL_Event e{};
         e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(stagePoint.x * float(screen.width) / stage.stageWidth());
-        e.button.y = int(stagePoint.y * float(screen.height) / stage.stageHeight());
+        const int x = int(stagePoint.x * float(screen.width) / stage.stageWidth());
+        const int y = int(stagePoint.y * float(screen.height) / stage.stageHeight());
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
         app->runtime().handleEvent(e);
     }
     static engine::render::Point at(const engine::display::DisplayObject& target) {
@@ -71,6 +78,11 @@ protected:
     }
     void press(engine::render::Point p) {
         mouse(SDL_MOUSEBUTTONDOWN, p);
+        app->frame(FRAME);
+    }
+    // Moves a pressed mouse to a point.
+    void drag(engine::render::Point p) {
+        mouse(SDL_MOUSEMOTION, p);
         app->frame(FRAME);
     }
     void release(engine::render::Point p) {

@@ -1,6 +1,6 @@
 // The garage: its per-frame physics step on a hand-made garage, and on the real application,
 // headless with a manual clock: the roads in from the shelf, back and to the map by touch, in
-// again from the map's garage point, and the photo.
+// again from the map's garage point, the photo, and the table strip and painting table by touch.
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
@@ -10,10 +10,15 @@
 #include "game/Launcher.h"
 #include "game/chars/Char.h"
 #include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/pool/ObjectPool.h"
+#include "game/utils/DrawManager.h"
+#include "game/view/DrawSelector.h"
+#include "game/view/DrawTable.h"
 #include "game/view/GarageHood.h"
 #include "game/view/ShelfCar.h"
+#include "game/view/Table.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
 #include "game/window/Start.h"
@@ -173,6 +178,35 @@ TEST_F(GarageFlow, APhotoClosedAfterTheApplicationWentAwayLeavesTheGarageRunning
     tap(hood.backButton());
     ASSERT_TRUE(runUntil([] { return root().shelf()->parent() != nullptr; }))
         << "the buttons work again";
+}
+
+TEST_F(GarageFlow, TheStripPagesByItsButtonsAndAFingerDraggedFromAToolPaintsTheCar) {
+    toShelf();
+    pick(3);
+    ASSERT_TRUE(runUntil([] { return garageShown(); }));
+    game::Table& strip = *garage()->hood->table;
+    tap(strip.nextButton());
+    EXPECT_EQ(strip.index(), 1);
+    runFor(1.2);
+    tap(strip.backButton());
+    EXPECT_EQ(strip.index(), 0);
+    runFor(2.5);
+
+    auto& table = static_cast<game::DrawTable&>(strip.page(0));
+    game::DrawSelector& pencil = *table.selectors()[1];
+    game::DrawManager& paint = *game::DrawManager::instance;
+    game::CarBody& body = *root().car()->carBodySprite;
+    press(pencil.localToGlobal({0, -80}));
+    EXPECT_TRUE(pencil.selected);
+    EXPECT_EQ(paint.brushType(), "draw_pencil") << "the touch chose the pencil";
+    EXPECT_TRUE(paint.isDrawing) << "and paints at once";
+    const engine::render::Point onCar = body.localToGlobal({0, 0});
+    drag(onCar);
+    runFor(0.2);
+    EXPECT_NEAR(paint.lastPoint.x, 0, 1) << "painted up to the finger on the car body";
+    EXPECT_NEAR(paint.lastPoint.y, 0, 1);
+    release(onCar);
+    EXPECT_FALSE(paint.isDrawing);
 }
 
 }  // namespace
