@@ -239,8 +239,7 @@ def level_1():
     lv.on_ground("hill_green", 5600)
     lv.pickup("stick05", 5600, GROUND - 215 - CAR)
     lv.pond(6800, 420)
-    lv.jump(7480)
-    lv.pickup("spr2", 7800, GROUND - 250)
+    lv.pickup("spr2", 7800, GROUND - CAR)
     lv.gift(8900, GROUND - CAR, "EJ_2")
     lv.pickup("flag02", 9100, GROUND - CAR)
     lv.finish(9500)
@@ -385,15 +384,15 @@ def level_7():
     lv.pickup("stick26", 3800, GROUND - 200 - CAR)
     lv.on_ground("hill_yellow", 5200)
     lv.gift(6200, GROUND - CAR, "EJ_9")
-    lv.bridge(7400, 700, 200, "green_block")
-    lv.pickup("flag08", 7400, GROUND - 200 - CAR)
+    lv.bridge(7400, 700, 150, "green_block")
+    lv.pickup("flag08", 7400, GROUND - 150 - CAR)
     lv.hurdle("stoneball", 9300)
-    lv.on_ground("hill_green", 10400)
-    lv.pickup("item_raketa8", 10400, GROUND - 215 - CAR)
-    lv.hurdle("stump", 11400)
-    lv.pickup("item_kaminas7", 11450, GROUND - 300)
-    lv.gift(12400, GROUND - CAR)
-    lv.finish(12900)
+    lv.on_ground("hill_green", 11200)
+    lv.pickup("item_raketa8", 11200, GROUND - 215 - CAR)
+    lv.hurdle("stump", 12300)
+    lv.pickup("item_kaminas7", 12350, GROUND - 300)
+    lv.gift(13300, GROUND - CAR)
+    lv.finish(13800)
     return lv
 
 
@@ -435,14 +434,14 @@ def level_9():
     lv = Level(9, (1748.8, -5201.6), blocks, zoom=0.7, planb="planB_3")
     lv.wall(1180, 170, "pillar", base=summit)
     points = [(1100, summit), (2000, summit)]
-    bends = 14  # slopes of 900 points, each but the last followed by a short rise
-    drop = (GROUND - summit + (bends - 1) * 30) / bends
+    bends = 14  # slopes of 900 points, each but the last followed by a short flat
+    drop = (GROUND - summit) / bends
     X, y = 2000, summit
     for i in range(bends):
         X, y = X + 900, y + drop
         points.append((X, y))
         if i < bends - 1:
-            X, y = X + 260, y - 30
+            X = X + 260
             points.append((X, y))
     if X > air * BLOCK:
         sys.exit(f"level 9: the road ends at {X}, past the blocks without ground")
@@ -452,7 +451,7 @@ def level_9():
     for i, (px, py) in enumerate(points[2:-2:2]):
         lv.deco(SNOW[i % 3][0], px - 300, py - SNOW[i % 3][1] / 2 + 20, s=0.9)
     trees(lv, air * BLOCK + 200, (air + 4) * BLOCK - 100, SNOW, step=420, seed=8)
-    tops = points[3::2]  # the top of each short rise
+    tops = points[3::2]  # the far end of each flat
     lv.gift(tops[1][0] - 100, tops[1][1] - CAR)
     lv.pickup("stick28", tops[2][0] + 80, tops[2][1] - CAR)
     lv.pickup("garsas10", tops[4][0] - 60, tops[4][1] - CAR)
