@@ -364,6 +364,7 @@ void Game::replayLevel() {
 }
 
 void Game::clearLevel() {
+    Time::clearDelay({this, "showFinal"});  // a scene left early never shows its end window
     irisFollows_ = false;
     groundManager->gameOn = false;
     disarm();

@@ -95,6 +95,18 @@ TEST_F(LevelRun, TheWindowComesThreeSecondsAfterTheFinishAndNextGoesOnce) {
     EXPECT_FALSE(level()->isSetUp());
 }
 
+TEST_F(LevelRun, ALevelLeftBeforeItsEndWindowNeverShowsThatWindowOverTheNext) {
+    play(0);
+    level()->onFinish();
+    tap(level()->menu()->exitButton());
+    runFor(1.5);
+    ASSERT_FALSE(level()->isSetUp());
+    play(1);
+    runFor(2);
+    EXPECT_FALSE(level()->menu()->covered());
+    EXPECT_EQ(level()->menu()->final().stage(), nullptr);
+}
+
 TEST_F(LevelRun, ReplayRebuildsTheSceneFromItsRecordWithThePedalsUp) {
     play(0);
     auto* record = root()->levels()->scenes.at(0).get();
