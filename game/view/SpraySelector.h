@@ -14,7 +14,6 @@ namespace game {
 
 class SpraySelector : public DrawSelector {
 public:
-
     // `id` is the can's unlock key and the name of its label texture.
     SpraySelector(const engine::assets::AssetManager& assets, std::string type, std::string id);
 

@@ -52,7 +52,7 @@ private:
     double reverseLeft_ = 0;  // seconds of reverse still to hold
     double jumpEvery_ = 0;    // seconds between periodic jump taps; 0: none
     double sinceJump_ = 0;
-    double sinceRescue_ = 0;  // seconds since the last jump tapped to right the car
+    double sinceRescue_ = 0;             // seconds since the last jump tapped to right the car
     double stillAt_ = 0, stillFor_ = 0;  // where the car last moved, and for how long it has not
     bool gasDown_ = false, reverseDown_ = false, jumpDown_ = false;
 };

@@ -28,15 +28,16 @@ struct Tuning {
 };
 
 const Tuning TUNINGS[LEVELS] = {
-    {673.6, 386, 0, "planB_4"},      {1790.6, -10, 1, "planB_4"},   {514.2, 366.2, 0, "planB_2"},
-    {1496.6, 376, 0, nullptr},       {1561.8, 388.2, 0, "planB_4"}, {1676, 382.8, 0.75, "planB_3"},
-    {1593.8, 245.8, 0.7, "planB_3"}, {1686.6, 795.2, 0.8, "planB_3"},
+    {673.6, 386, 0, "planB_4"},        {1790.6, -10, 1, "planB_4"},
+    {514.2, 366.2, 0, "planB_2"},      {1496.6, 376, 0, nullptr},
+    {1561.8, 388.2, 0, "planB_4"},     {1676, 382.8, 0.75, "planB_3"},
+    {1593.8, 245.8, 0.7, "planB_3"},   {1686.6, 795.2, 0.8, "planB_3"},
     {1748.8, -5201.6, 0.7, "planB_3"},
 };
 
-const char* const TRIGGER_KEYS[] = {"removeId",     "sound",         "camera_zoom",
-                                    "event_sound",  "dispose",       "sound_dist",
-                                    "camera_xofset", "event_sound_level", "emotion", "id"};
+const char* const TRIGGER_KEYS[] = {"removeId", "sound",      "camera_zoom",   "event_sound",
+                                    "dispose",  "sound_dist", "camera_xofset", "event_sound_level",
+                                    "emotion",  "id"};
 
 json readLevel(int number) {
     std::ifstream file(std::string(APP_DIR) + "/assets/levels/level_" + std::to_string(number) +

@@ -105,13 +105,14 @@ const std::vector<Asked>& codeNames() {
             rows.push_back({Kind::Texture, "irankiai" + std::to_string(i), GARAGE});
         // Sticker board, level grounds by block name, and the scenes' decorations.
         for (int i = 1; i <= 30; ++i)
-            rows.push_back({Kind::Texture, (i < 10 ? "sticks/stick0" : "sticks/stick") +
-                                               std::to_string(i), GARAGE});
+            rows.push_back({Kind::Texture,
+                            (i < 10 ? "sticks/stick0" : "sticks/stick") + std::to_string(i),
+                            GARAGE});
         for (int i = 4; i <= 12; ++i)
             rows.push_back({Kind::Texture, "ground" + std::to_string(i), GARAGE});
-        for (const char* scenery :
-             {"fir", "bush", "shell", "umbrella", "crystal_red", "stalactite", "tower", "banner",
-              "crystal_blue", "boulder_bg", "bare_tree", "haystack", "snow_pine", "peak", "snowman"})
+        for (const char* scenery : {"fir", "bush", "shell", "umbrella", "crystal_red", "stalactite",
+                                    "tower", "banner", "crystal_blue", "boulder_bg", "bare_tree",
+                                    "haystack", "snow_pine", "peak", "snowman"})
             rows.push_back({Kind::Texture, scenery, GARAGE});
         // The garage's table strip and painting table.
         for (const char* name : {"table", "nextgarage", "backgarage", "palete", "color_selector",
@@ -123,10 +124,9 @@ const std::vector<Asked>& codeNames() {
         for (const char* sound : {"Spalva_pasirinkimas", "Pasirinkimas_dazai_teptukas_piestukas"})
             rows.push_back({Kind::Sound, sound, GARAGE});
         // Painting: the dabs, the line, the spatters, the particles and the tools' loops.
-        for (const char* name :
-             {"brush1", "brush1_l", "brush10", "brush10_2", "draw_spray_3", "draw_spray_4",
-              "draw_spray_5", "draw_spray_6", "draw_spray_7", "draw_spray_8", "draw_spray_9",
-              "paint_brush", "spray_brush"})
+        for (const char* name : {"brush1", "brush1_l", "brush10", "brush10_2", "draw_spray_3",
+                                 "draw_spray_4", "draw_spray_5", "draw_spray_6", "draw_spray_7",
+                                 "draw_spray_8", "draw_spray_9", "paint_brush", "spray_brush"})
             rows.push_back({Kind::Texture, name, GARAGE});
         for (const char* loop : {"Tepa", "Paiso", "Purskia"})
             rows.push_back({Kind::Sound, loop, GARAGE});

@@ -104,8 +104,8 @@ protected:
         list.setWindowHeight(HEIGHT);
         list.stage().setColor(0xffffff);
         list.start();
-        car = std::make_unique<game::Car>(catalogue.cars[0]->clone(),
-                                          game::Services{*baked->assets});
+        car =
+            std::make_unique<game::Car>(catalogue.cars[0]->clone(), game::Services{*baked->assets});
         car->setDisplay(&list.stage());
         body().setPosition(BODY_AT.x, BODY_AT.y);
         table = list.stage().add<engine::display::Sprite>();
@@ -213,7 +213,8 @@ TEST_F(Painting, EachToolDrawsItsDabsAlongTheStretchOfEveryStep) {
             const Draw& line = recorder.passes[1].back();
             expectAt(line, to);
             EXPECT_NEAR(line.width, c.move, 1e-3);
-            EXPECT_NEAR(std::abs(line.rotation), std::numbers::pi, 1e-5) << "back towards the start";
+            EXPECT_NEAR(std::abs(line.rotation), std::numbers::pi, 1e-5)
+                << "back towards the start";
             EXPECT_FLOAT_EQ(line.scale, 0.7f);
         }
         manager->touchPoint = {to.x + 30, to.y};
@@ -363,7 +364,8 @@ TEST_F(Painting, ToolsParticlesAndColourLastThroughGarageVisits) {
     clock.advanceTime(0.1);
     ASSERT_EQ(spray->numChildren(), 1);
     auto* puff = spray->getChildAt(0);
-    auto* picture = dynamic_cast<Image*>(static_cast<engine::display::Sprite*>(puff)->getChildAt(0));
+    auto* picture =
+        dynamic_cast<Image*>(static_cast<engine::display::Sprite*>(puff)->getChildAt(0));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->color(), 0x1a1a1au) << "the colour brightened by a tenth";
     EXPECT_EQ(picture->texture(), baked->assets->getTexture("spray_brush"));
@@ -438,9 +440,9 @@ TEST_F(Painting, PaintShowsInTheChosenColourInsideTheBodysOutlineOnly) {
     const auto outline = shown(render());
     ASSERT_GT(outline.size(), 100'000u) << "the outline covers most of the body";
 
-    const char* tools[] = {"draw_brush",   "draw_pencil",  "draw_spray",   "draw_spray_2",
-                           "draw_spray_4", "draw_spray_5", "draw_spray_6", "draw_spray_7",
-                           "draw_spray_8"};
+    const char* tools[] = {"draw_brush",   "draw_pencil",  "draw_spray",
+                           "draw_spray_2", "draw_spray_4", "draw_spray_5",
+                           "draw_spray_6", "draw_spray_7", "draw_spray_8"};
     for (const char* tool : tools)
         for (uint32_t color : {0x0000ffu, 0xf8312fu}) {
             SCOPED_TRACE(std::string(tool) + " " + std::to_string(color));
