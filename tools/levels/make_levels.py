@@ -147,6 +147,12 @@ class Level:
         natural, height = (378, 119) if kind == "water" else (100, 50)
         self.body(kind, X, base - height / 2 + 4, sx=width / natural, front=True)
 
+    def kicker(self, X, emotion=None):
+        """A ramp that throws the car over a gift just past it: a reverse fetches the gift."""
+        self.slab(X, GROUND + 2, X + 380, GROUND - 170)
+        self.gift(X + 620, GROUND - 40, emotion)
+        self.reverse(X + 950, 2.4)
+
     def bridge(self, X, width, height, kind="bamboo"):
         """A plank bridge over a pool, with a ramp up and a ramp down and pillars under it."""
         top = GROUND - height
@@ -290,9 +296,7 @@ def level_3():
     lv.pickup("wheel9", 2700, GROUND - 280)
     lv.pond(4100, 500)
     lv.pickup("stick08", 4100, GROUND - CAR)
-    lv.slab(4900, GROUND + 2, 5250, GROUND - 120)
-    lv.gift(5550, GROUND - CAR, "EJ_4")
-    lv.reverse(6000, 1.5)
+    lv.kicker(4900, "EJ_4")
     lv.on_ground("hill_yellow", 6600)
     lv.pile("beach", 7400, 2, 2)
     lv.pickup("spr3", 8000, GROUND - CAR)
@@ -430,7 +434,7 @@ def level_9():
     """Mountains: from a snowy summit down a long stone road to the valley."""
     summit = -5150
     air = 18  # blocks 1 to 17 have no ground: the road is all there is
-    blocks = ["ground12"] + ["ground0"] * (air - 1) + ["ground12"] * 4
+    blocks = ["ground12"] + ["ground0"] * (air - 1) + ["ground12"] * 5
     lv = Level(9, (1748.8, -5201.6), blocks, zoom=0.7, planb="planB_3")
     lv.wall(1180, 170, "pillar", base=summit)
     points = [(1100, summit), (2000, summit)]
@@ -450,7 +454,7 @@ def level_9():
     lv.start_post(1560, base=summit)
     for i, (px, py) in enumerate(points[2:-2:2]):
         lv.deco(SNOW[i % 3][0], px - 300, py - SNOW[i % 3][1] / 2 + 20, s=0.9)
-    trees(lv, air * BLOCK + 200, (air + 4) * BLOCK - 100, SNOW, step=420, seed=8)
+    trees(lv, air * BLOCK + 200, (air + 5) * BLOCK - 100, SNOW, step=420, seed=8)
     tops = points[3::2]  # the far end of each flat
     lv.gift(tops[1][0] - 100, tops[1][1] - CAR)
     lv.pickup("stick28", tops[2][0] + 80, tops[2][1] - CAR)
@@ -460,8 +464,8 @@ def level_9():
     lv.pickup("flag12", tops[8][0] - 60, tops[8][1] - CAR)
     lv.pickup("item_raketa10", tops[10][0] - 60, tops[10][1] - CAR)
     lv.pickup("item_kaminas8", air * BLOCK + 500, GROUND - CAR)
-    lv.gift(air * BLOCK + 1100, GROUND - CAR)
-    lv.finish((air + 2) * BLOCK + 200)
+    lv.kicker(air * BLOCK + 900)
+    lv.finish((air + 3) * BLOCK + 300)
     return lv
 
 
