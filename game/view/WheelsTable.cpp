@@ -113,6 +113,7 @@ void WheelsTable::showUnlocked() {
 
 void WheelsTable::start() {
     enter(CAMERA, NAME);
+    // The driver of the garage's car: the current driver of the run.
     Car* car = garageCar();
     driver_ = car && car->carBodySprite ? car->carBodySprite->driver : nullptr;
     for (WheelSelector* selector : selectors()) selector->activate();
@@ -215,11 +216,10 @@ void WheelsTable::change(WheelSelector& selector, Wheel wheel) {
 }
 
 void WheelsTable::miss(WheelSelector& selector) {
-    TweenManager::shared().to(selector, HOME_SECONDS,
-                              {.to = {{Prop::x, selector.startPos.x},
-                                      {Prop::y, selector.startPos.y},
-                                      {Prop::scale, 1}},
-                               .onComplete = [this, &selector] { finish(selector, {}); }});
+    TweenManager::shared().to(
+        selector, HOME_SECONDS,
+        {.to = {{Prop::x, selector.startPos.x}, {Prop::y, selector.startPos.y}, {Prop::scale, 1}},
+         .onComplete = [this, &selector] { finish(selector, {}); }});
 }
 
 void WheelsTable::finish(WheelSelector& selector, std::optional<Wheel> changed) {

@@ -108,8 +108,8 @@ protected:
     // A finger on `s` at a point of the table's frame.
     void finger(WheelSelector& s, TouchPhase phase, Point at) {
         const Point global = table().localToGlobal(at);
-        engine::display::Touch touch{.id = 1, .phase = phase, .globalX = global.x,
-                                     .globalY = global.y, .target = &s};
+        engine::display::Touch touch{
+            .id = 1, .phase = phase, .globalX = global.x, .globalY = global.y, .target = &s};
         engine::display::TouchEvent event({touch});
         s.dispatchEvent(event);
     }
@@ -205,8 +205,9 @@ TEST_F(WheelsPage, ADropOnAWheelPutsTheKindThereAndADropBesideSendsTheSelectorHo
     for (const auto& c : cases) {
         clear();
         build();
-        if (c.overlap) wheel(WheelsTable::REAR).setPosition(wheel(WheelsTable::FRONT).x() - 5,
-                                                            wheel(WheelsTable::FRONT).y());
+        if (c.overlap)
+            wheel(WheelsTable::REAR)
+                .setPosition(wheel(WheelsTable::FRONT).x() - 5, wheel(WheelsTable::FRONT).y());
         WheelSelector& s = selector("wheel5");
         finger(s, TouchPhase::Began, s.startPos);
         const Point at = c.target ? areaAt(*c.target) : Point{s.startPos.x, -400};
