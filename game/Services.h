@@ -19,7 +19,7 @@ struct Services {
     const engine::assets::AssetManager& assets;
     // Builds the drivers and the logo; without one drivers are empty and the logo shows nothing.
     const engine::skeleton::SkeletonFactory* factory = nullptr;
-    // The cars and wheel kinds; only the car shelf needs it.
+    // The cars and wheel kinds; the car shelf and the wheels table need it.
     CarSetup* catalogue = nullptr;
     // Which garage choices are locked; without one every choice is open.
     LockedItemsMgr* lockedItems = nullptr;

@@ -12,6 +12,7 @@
 #include "game/view/DrawTable.h"
 #include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
+#include "game/view/WheelsTable.h"
 #include "game/window/Garage.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void Table::buildPages(const Services& services) {
         const EmptyPage& empty = EMPTY_PAGES[i - 1];
         pages_[i].reset(std::make_unique<EmptyTable>(empty.camera, empty.name));
     }
+    pages_[1].reset(std::make_unique<WheelsTable>(services));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }

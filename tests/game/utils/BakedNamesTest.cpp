@@ -130,6 +130,9 @@ const std::vector<Asked>& codeNames() {
             rows.push_back({Kind::Texture, name, GARAGE});
         for (const char* loop : {"Tepa", "Paiso", "Purskia"})
             rows.push_back({Kind::Sound, loop, GARAGE});
+        // The wheels table: a grab and a wheel's pop.
+        for (const char* sound : {"Paemimas_ratas", "Ratas_atsiranda"})
+            rows.push_back({Kind::Sound, sound, GARAGE});
         return rows;
     }();
     return names;
