@@ -9,6 +9,7 @@
 #include "game/Services.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/view/DecorationsTable.h"
 #include "game/view/DrawTable.h"
 #include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
@@ -87,6 +88,7 @@ void Table::buildPages(const Services& services) {
         const EmptyPage& empty = EMPTY_PAGES[i - 1];
         pages_[i].reset(std::make_unique<EmptyTable>(empty.camera, empty.name));
     }
+    pages_[2].reset(std::make_unique<DecorationsTable>(services));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }
