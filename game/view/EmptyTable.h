@@ -1,7 +1,7 @@
 #pragma once
 // A page of the table strip that offers no choices yet: it takes its camera setting and logs its
-// analytics like every page, and ignores unlocked keys. The wheels, stickers and items pages
-// stand in the strip as these until their tables are built.
+// analytics like every page, and ignores unlocked keys. The items page stands in the strip as
+// one until its table is built.
 
 #include <string>
 

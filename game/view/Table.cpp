@@ -9,6 +9,7 @@
 #include "game/Services.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/view/DecorationsTable.h"
 #include "game/view/DrawTable.h"
 #include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
@@ -32,17 +33,9 @@ constexpr int BACKDROP_COPIES = 9;
 constexpr float BACKDROP_SCALE = 1.4f, BACKDROP_OVERLAP = 2;
 
 constexpr int LAST_PAGE = Table::PAGES - 1;
-// The pages after the painting one, whose tables come later, with their camera and analytics
-// name.
-struct EmptyPage {
-    ITable::CameraSetting camera;
-    const char* name;
-};
-constexpr EmptyPage EMPTY_PAGES[] = {
-    {{1.1f, 30}, "Garage_wheels"},
-    {{1.1f, 30}, "Garage_decorations"},
-    {{0.9f, 30}, "Garage_rockets"},
-};
+// The items page, whose table comes later: its camera and analytics name.
+constexpr ITable::CameraSetting ITEMS_CAMERA{0.9f, 30};
+const char* const ITEMS_NAME = "Garage_rockets";
 
 // The buttons stand this far in from the strip's ends, at the screen's vertical middle.
 constexpr float BUTTON_INSET = 60;
@@ -84,11 +77,9 @@ void Table::buildBackdrop(const engine::assets::AssetManager& assets) {
 
 void Table::buildPages(const Services& services) {
     pages_[0].reset(std::make_unique<DrawTable>(services));
-    for (int i = 1; i < PAGES; ++i) {
-        const EmptyPage& empty = EMPTY_PAGES[i - 1];
-        pages_[i].reset(std::make_unique<EmptyTable>(empty.camera, empty.name));
-    }
     pages_[1].reset(std::make_unique<WheelsTable>(services));
+    pages_[2].reset(std::make_unique<DecorationsTable>(services));
+    pages_[3].reset(std::make_unique<EmptyTable>(ITEMS_CAMERA, ITEMS_NAME));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }

@@ -1,0 +1,138 @@
+// Stickers dragged by a finger in the running garage: board stickers dropped on the canvas stick
+// as copies where they fall, a copy dragged again moves or, dropped off the canvas, comes off the
+// car; the copies stay on the car's body through a scene and back to the shelf.
+
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "game/Launcher.h"
+#include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/view/DecorationsTable.h"
+#include "game/view/GarageHood.h"
+#include "game/view/ShelfCar.h"
+#include "game/view/StickSelector.h"
+#include "game/view/Table.h"
+#include "game/window/CarShelf.h"
+#include "game/window/Garage.h"
+#include "game/window/Map.h"
+#include "game/window/Start.h"
+#include "tests/game/RunningGame.h"
+
+using engine::render::Point;
+using game::Launcher;
+using game::StickSelector;
+
+namespace {
+
+class StickersOnTheCar : public RunningGame {
+protected:
+    static Launcher& root() { return *Launcher::instance; }
+    static bool shown(const engine::display::DisplayObject* screen) {
+        return screen && screen->parent();
+    }
+    game::CarBody& body() const { return *root().car()->carBodySprite; }
+    game::DecorationsTable& table() const {
+        return dynamic_cast<game::DecorationsTable&>(root().garage()->hood->table->page(2));
+    }
+    std::vector<StickSelector*> copies() const {
+        std::vector<StickSelector*> all;
+        for (int i = 0; i < body().stickersHolder->numChildren(); ++i)
+            all.push_back(dynamic_cast<StickSelector*>(body().stickersHolder->getChildAt(i)));
+        return all;
+    }
+
+    // From the start screen through the shelf into the garage, on the stickers page with its
+    // camera settled.
+    void toStickersPage() {
+        ASSERT_TRUE(runUntil([] {
+            auto* start = Launcher::instance ? root().startWindow() : nullptr;
+            return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
+        }));
+        tap(*root().startWindow()->playButton());
+        ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
+        tap(*root().shelf()->cars()[0]);
+        ASSERT_TRUE(runUntil([] { return shown(root().garage()) && !root().garage()->cover(); }));
+        root().garage()->hood->table->next();
+        root().garage()->hood->table->next();
+        runFor(2.2);
+    }
+    // Holds a sticker, carries it to a point of the car body and lets go once it has risen.
+    void dragTo(const engine::display::DisplayObject& sticker, Point bodyPoint) {
+        press(at(sticker));
+        drag(body().localToGlobal(bodyPoint));
+        runFor(0.6);
+        release(body().localToGlobal(bodyPoint));
+        runFor(0.4);
+    }
+};
+
+TEST_F(StickersOnTheCar, DropsOnTheCanvasStickCopiesThatMoveAndComeOffWhenDraggedAway) {
+    toStickersPage();
+    StickSelector& board = *table().sticker("stick01");
+    const Point home = board.startPos;
+    const Point left{-150, -40}, right{150, -40};
+    dragTo(board, left);
+    dragTo(board, right);
+    ASSERT_EQ(copies().size(), 2u) << "each drop leaves its own copy";
+    EXPECT_EQ(board.parent(), &table().board()) << "the board sticker is back on the board";
+    EXPECT_EQ((Point{board.x(), board.y()}), home);
+    EXPECT_FLOAT_EQ(board.picture().scaleX(), 0.7f);
+    for (StickSelector* copy : copies()) {
+        EXPECT_TRUE(copy->fromCar);
+        EXPECT_EQ(copy->name(), "stick01");
+        EXPECT_NEAR(copy->scaleX(), 1.1f / 0.7f, 1e-4);
+    }
+    EXPECT_NEAR(copies()[1]->x() - copies()[0]->x(), right.x - left.x, 3)
+        << "each copy sticks where it was dropped";
+    EXPECT_NEAR(copies()[0]->y(), copies()[1]->y(), 3);
+
+    StickSelector& moved = *copies()[0];
+    const float onScreen = moved.picture().bounds(nullptr).width;
+    const Point before{moved.x(), moved.y()};
+    dragTo(moved, {0, 20});
+    ASSERT_EQ(copies().size(), 2u);
+    EXPECT_EQ(copies()[1], &moved) << "a moved copy goes on top of the others";
+    EXPECT_NEAR(moved.x() - before.x, 150, 3);
+    EXPECT_NEAR(moved.picture().bounds(nullptr).width / onScreen, 1, 0.1)
+        << "it keeps about its size";
+
+    press(at(moved));
+    drag({20, 20});
+    release({20, 20});
+    EXPECT_EQ(copies().size(), 1u) << "dragged off the canvas it is gone at once";
+}
+
+TEST_F(StickersOnTheCar, StickersStayOnTheCarThroughASceneAndBackOnTheShelf) {
+    toStickersPage();
+    game::ShelfCar& shelfCar = *root().shelf()->cars()[0];
+    game::CarBody& car = body();
+    dragTo(*table().sticker("stick03"), {0, -40});
+    ASSERT_EQ(copies().size(), 1u);
+    const engine::display::DisplayObject* copy = copies()[0];
+
+    root().garage()->gotoMap();
+    ASSERT_TRUE(runUntil([] { return root().ridingLoaded() && shown(root().map()); }));
+    root().onSceneSelect(0);
+    ASSERT_TRUE(runUntil([] {
+        game::Game* level = root().game();
+        return level && level->isSetUp() && level->car->space();
+    }));
+    EXPECT_EQ(root().game()->car->carBodySprite, &car);
+    ASSERT_EQ(car.stickersHolder->numChildren(), 1);
+    EXPECT_EQ(car.stickersHolder->getChildAt(0), copy) << "in the scene";
+
+    runFor(2.5);  // the opening iris
+    root().game()->exitLevel();
+    ASSERT_TRUE(runUntil([] { return shown(root().map()); }));
+    root().openGarage();
+    ASSERT_TRUE(runUntil([] { return !root().garage()->cover(); }));
+    root().garage()->gotoShelf();
+    ASSERT_TRUE(runUntil([] { return shown(root().shelf()); }));
+    EXPECT_EQ(shelfCar.body(), &car);
+    ASSERT_EQ(car.stickersHolder->numChildren(), 1);
+    EXPECT_EQ(car.stickersHolder->getChildAt(0), copy) << "back on the shelf";
+}
+
+}  // namespace
