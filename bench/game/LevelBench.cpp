@@ -177,8 +177,8 @@ int sceneryItems(int scene) {
     std::ifstream file(std::filesystem::path(APP_DIR) / "assets" / "levels" /
                        ("level_" + std::to_string(scene + 1) + ".json"));
     if (!file) return 0;
-    const auto blocks = nlohmann::json::parse(nlohmann::json::parse(file).at("dataString")
-                                                  .get<std::string>());
+    const auto blocks =
+        nlohmann::json::parse(nlohmann::json::parse(file).at("dataString").get<std::string>());
     int count = 0;
     for (const auto& block : blocks)
         for (const auto& item : block.value("itemsArray", nlohmann::json::array()))
