@@ -1,16 +1,21 @@
 // One level frame of the first scene with the gas held: logic alone (physics, drive, sync,
 // camera, streaming, background, HUD) and the whole frame drawn at 960 x 640; the same two at the
-// heaviest point of the busiest level, driven there by its autoplay script; and a scene's start
-// from the map's tap to its first frame.
+// heaviest point of the busiest level, driven there by its autoplay script; the frame drawn where
+// the level with the most scenery shows the most of it; and a scene's start from the map's tap
+// to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/app/Files.h"
 #include "engine/app/Timers.h"
+#include "engine/display/Stroke.h"
 #include "engine/physics/Space.h"
 #include "game/Application.h"
 #include "game/Game.h"
@@ -18,6 +23,10 @@
 #include "game/Main.h"
 #include "game/physics/Car.h"
 #include "game/view/Hood.h"
+#include "game/view/LavaBuble.h"
+#include "game/view/Malunelis.h"
+#include "game/view/Splash.h"
+#include "game/view/Waterfall.h"
 #include "game/window/Map.h"
 #include "tools/autoplay/Driver.h"
 #include "tools/autoplay/SceneRoad.h"
@@ -159,6 +168,61 @@ AtHeaviestPoint atHeaviestPoint(const HeaviestPoint& point, std::string& error) 
     return at;
 }
 
+// The level items that become moving scenery: rippled surfaces and animated decorations.
+const std::set<std::string> SCENERY_ITEMS = {"water", "lava", "waterfall", "malunelis",
+                                             "lavabuble"};
+
+// How many scenery items the level file of `scene` holds.
+int sceneryItems(int scene) {
+    std::ifstream file(std::filesystem::path(APP_DIR) / "assets" / "levels" /
+                       ("level_" + std::to_string(scene + 1) + ".json"));
+    if (!file) return 0;
+    const auto blocks =
+        nlohmann::json::parse(nlohmann::json::parse(file).at("dataString").get<std::string>());
+    int count = 0;
+    for (const auto& block : blocks)
+        for (const auto& item : block.value("itemsArray", nlohmann::json::array()))
+            count += int(SCENERY_ITEMS.count(item.value("type", "")));
+    return count;
+}
+
+// The moving scenery shown in a display tree: splashes, windmills, lava bubbles, waterfalls
+// and the surface bands that a vertex program ripples.
+int sceneryShown(const engine::display::DisplayObject& object) {
+    if (dynamic_cast<const game::Splash*>(&object) ||
+        dynamic_cast<const game::Malunelis*>(&object) ||
+        dynamic_cast<const game::LavaBuble*>(&object) ||
+        dynamic_cast<const game::Waterfall*>(&object))
+        return 1;
+    if (auto* band = dynamic_cast<const engine::display::Stroke*>(&object))
+        return band->program() ? 1 : 0;
+    auto* sprite = dynamic_cast<const engine::display::Sprite*>(&object);
+    int count = 0;
+    for (int i = 0; sprite && i < sprite->numChildren(); ++i)
+        count += sceneryShown(*sprite->getChildAt(i));
+    return count;
+}
+
+// Drives the level with the most scenery items by its script and finds the first frame that
+// shows the most scenery; the point's `bodies` holds the number of scenery pieces shown there.
+HeaviestPoint mostScenery() {
+    HeaviestPoint most;
+    for (int scene = 1; scene < game::Map::SCENES; ++scene)
+        if (sceneryItems(scene) > sceneryItems(most.scene)) most.scene = scene;
+    auto app = launchedGame();
+    if (!autoplay::goToScene(*app, most.scene, 0, most.error)) return most;
+    autoplay::drawIntoOnePixel(*app);
+    ScriptedLevel level(*app, most.scene);
+    for (int frame = 1; frame <= SURVEY_FRAMES && !level.finished(); ++frame) {
+        level.frame();
+        if (int shown = sceneryShown(app->gpu().stage()); shown > most.bodies) {
+            most.frame = frame;
+            most.bodies = shown;
+        }
+    }
+    return most;
+}
+
 void reportPoint(benchmark::State& state, const HeaviestPoint& point) {
     state.counters["level"] = point.scene + 1;
     state.counters["bodies"] = point.bodies;
@@ -219,6 +283,23 @@ static void BM_HeaviestFrameDrawn(benchmark::State& state) {
     state.counters["draw_calls_budget"] = 25;
 }
 BENCHMARK(BM_HeaviestFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(HEAVIEST_FRAMES);
+
+static void BM_MostSceneryFrameDrawn(benchmark::State& state) {
+    HeaviestPoint point;
+    try {
+        point = mostScenery();
+    } catch (const std::exception& error) {
+        point.error = error.what();
+    }
+    std::string error = point.error;
+    auto at = error.empty() ? atHeaviestPoint(point, error) : AtHeaviestPoint{};
+    if (!at.app) return state.SkipWithError(error.c_str());
+    for (auto _ : state) at.app->frame(FRAME);
+    state.counters["level"] = point.scene + 1;
+    state.counters["scenery"] = point.bodies;
+    state.counters["budget"] = 8;
+}
+BENCHMARK(BM_MostSceneryFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(HEAVIEST_FRAMES);
 
 static void BM_SceneStart(benchmark::State& state) {
     auto app = drivingGame();

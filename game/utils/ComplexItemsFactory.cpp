@@ -1,6 +1,7 @@
 #include "game/utils/ComplexItemsFactory.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
@@ -19,7 +20,10 @@
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/FinishTop.h"
 #include "game/view/Gift.h"
+#include "game/view/LavaBuble.h"
+#include "game/view/Malunelis.h"
 #include "game/view/PickUpItem.h"
+#include "game/view/Waterfall.h"
 
 namespace game {
 
@@ -39,6 +43,16 @@ constexpr double CHAIN_LENGTH = 147, LINK_SIZE = 88, LINK_STEP = 80, LINK_PULL =
 constexpr double LINK_PIVOT_Y = 0.09, LINK_FREQUENCY = 100;
 constexpr float TORCH_FPS = 20;
 const std::string ANIMATION = "animation_";
+
+template <class Kind>
+std::unique_ptr<DisplayObject> makeScenery(const engine::assets::AssetManager& assets) {
+    return std::make_unique<Kind>(assets);
+}
+using SceneryMaker = std::unique_ptr<DisplayObject> (*)(const engine::assets::AssetManager&);
+// The animated scenery decorations by item type.
+const std::map<std::string, SceneryMaker> SCENERY = {{"waterfall", makeScenery<Waterfall>},
+                                                     {"malunelis", makeScenery<Malunelis>},
+                                                     {"lavabuble", makeScenery<LavaBuble>}};
 
 std::string textParam(const GroundItem& item, const char* key, const std::string& fallback = "") {
     auto it = item.paramsObject.find(key);
@@ -111,6 +125,8 @@ std::unique_ptr<DisplayObject> ComplexItemsFactory::createDecoration(GroundItem&
     }
     if (item.type == "finishTop") return finishTop();
     if (item.type == "torch") return torch();
+    if (auto scenery = SCENERY.find(item.type); scenery != SCENERY.end())
+        return scenery->second(assets_);
     if (item.type.starts_with(ANIMATION)) {
         std::string name = item.type.substr(ANIMATION.size());
         auto clip = std::make_unique<ArmatureClip>(

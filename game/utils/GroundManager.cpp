@@ -17,6 +17,7 @@
 #include "engine/physics/Listener.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
+#include "engine/render/RippleVertexShader.h"
 #include "game/Launcher.h"
 #include "game/PhysicsData.h"
 #include "game/chars/Char.h"
@@ -35,6 +36,7 @@
 #include "game/view/Dust.h"
 #include "game/view/FinishTop.h"
 #include "game/view/PickUpItem.h"
+#include "game/view/Splash.h"
 
 namespace game {
 
@@ -154,6 +156,14 @@ Sprite* decorationPlane(const GroundItem& item, Sprite* planA, Sprite* planB, Sp
     if (!plan.empty()) return nullptr;
     return item.planb == 0 ? planB : planA;
 }
+
+// A drop at the water's top that never sinks below it, just behind the water.
+void throwSplash(const engine::assets::AssetManager& assets, const GroundManager::SplashAt& at) {
+    auto splash = std::make_unique<Splash>(assets, 1, at.impulse);
+    splash->setPosition(float(at.x), float(at.top));
+    splash->startY = at.top;
+    at.plane->addChildAt(std::move(splash), at.index);
+}
 }  // namespace
 
 GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundProxy& levels,
@@ -171,9 +181,11 @@ GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundP
       oneWayType_(CbType::make()),
       factory_(std::make_unique<ComplexItemsFactory>(
           assets, skeletons,
-          ComplexItemsFactory::CbTypes{ALL_HIT, TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB})) {
+          ComplexItemsFactory::CbTypes{ALL_HIT, TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB})),
+      ripple_(std::make_shared<engine::render::RippleVertexShader>()) {
     makeListeners();
     ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
+    onSplash = [&assets](const SplashAt& at) { throwSplash(assets, at); };
 }
 
 GroundManager::~GroundManager() = default;
@@ -369,7 +381,10 @@ void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
                         0);
     band->setPosition(float(-kind.halfWidth * item.scaleX),
                       float(-kind.halfHeight * item.scaleY + BAND_DEPTH));
-    // The ripple vertex program of the water scenery is set on the band here.
+    band->setProgram(ripple_);
+    band->onDraw = [](engine::render::Program::Constants& constants) {
+        constants = engine::render::RippleVertexShader::constantsAt(Time::time());
+    };
     Sprite* placed = plane->addChildAt(std::move(holder), index);
     body.userData().set("sprite", static_cast<DisplayObject*>(placed));
 }

@@ -23,6 +23,9 @@ class DisplayObject;
 class Image;
 class Sprite;
 }  // namespace engine::display
+namespace engine::render {
+class Program;
+}
 namespace engine::physics {
 class Body;
 class Joint;
@@ -100,7 +103,7 @@ public:
         engine::display::Sprite* plane;
         int index;
     };
-    // Makes a splash; without it water only sounds.
+    // Makes a splash: a new Splash there unless replaced; cleared, water only sounds.
     std::function<void(const SplashAt&)> onSplash;
     // Plays a sound at a volume and a play speed (1: its own pitch) through the root's mixer;
     // without it the finish bursts sound at their own pitch.
@@ -168,6 +171,8 @@ private:
     engine::physics::Aabb sampleAABB{0, 0, blockSize, 5000};
     const engine::physics::CbType oneWayType_;
     std::unique_ptr<ComplexItemsFactory> factory_;
+    // The vertex program that ripples every surface band.
+    std::shared_ptr<engine::render::Program> ripple_;
     std::vector<std::shared_ptr<engine::physics::Listener>> listeners_;
     // Bodies taken out during a step, whose shapes and types go once it has ended.
     std::vector<std::shared_ptr<engine::physics::Body>> removing_;
