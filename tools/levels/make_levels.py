@@ -162,6 +162,11 @@ class Level:
         for px in (X - width / 2 + 30, X + width / 2 - 30):
             self.wall(px, height - 2 * HALF[kind], "pillar")
 
+    def waterfall(self, X, height=1.6):
+        """A waterfall falling behind a pool from a rock above it."""
+        self.deco("waterfall", X, GROUND - 148 * height + 20, s=height)
+        self.deco("boulder_bg", X, GROUND - 296 * height + 30, s=0.9)
+
     def pond(self, X, width, kind="water"):
         """A pool between two low hills, so that it reads as lying in a dip."""
         self.on_ground("hill_yellow", X - width / 2 - 150, front=False)
@@ -275,6 +280,7 @@ def level_2():
     lv.pile("brick2", 5000, 3, 2)
     lv.on_ground("hill_green", 6700)
     lv.pickup("stick07", 7000, GROUND - 130 - CAR)
+    lv.waterfall(8080)
     lv.pond(8000, 380)
     lv.gift(8000, GROUND - CAR, "EJ_3")
     lv.pickup("garsas5", 8650, GROUND - CAR)
@@ -365,6 +371,7 @@ def level_6():
     lv.pile("skull", 5600, 4, 2)
     lv.on_ground("hill_green", 7000)
     lv.pickup("stick13", 7000, GROUND - 215 - CAR)
+    lv.waterfall(8380, 1.9)
     lv.pond(8300, 400)
     lv.gift(8300, GROUND - CAR, "EJ_8")
     lv.hurdle("stump", 9400)
