@@ -35,9 +35,9 @@ void CarSound2::play() {
     setEngineVolume(0);
     auto& tweens = engine::anim::TweenManager::shared();
     tweens.to(*this, FADE_IN_SECONDS,
-              {.to = {{VOLUME, FADE_IN_LEVEL}},
-               .delay = FADE_IN_DELAY,
-               .onUpdate = [this] { setEngineVolume(engineVol_); }});
+              {.to = {{VOLUME, FADE_IN_LEVEL}}, .delay = FADE_IN_DELAY, .onUpdate = [this] {
+                   setEngineVolume(engineVol_);
+               }});
     SoundManager::playSound(START_SOUND, START_SOUND_LEVEL);
     if (shake_) shake_();
     stSpeed_ = 0;
@@ -49,7 +49,8 @@ void CarSound2::stop() {
         *this, FADE_OUT_SECONDS,
         {.to = {{VOLUME, FADE_OUT_LEVEL}}, .onUpdate = [this] { setEngineVolume(engineVol_); }});
     Time::clearDelay(STOP_KEY);
-    Time::delay(STOP_KEY, [] { SoundManager::stopLoop(LOOP); }, FADE_OUT_SECONDS);
+    Time::delay(
+        STOP_KEY, [] { SoundManager::stopLoop(LOOP); }, FADE_OUT_SECONDS);
 }
 
 void CarSound2::silence() {

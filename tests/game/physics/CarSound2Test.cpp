@@ -1,5 +1,3 @@
-#include "game/physics/CarSound2.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioDevice.h"
+#include "game/physics/CarSound2.h"
 #include "game/tools/utils/SoundManager.h"
 
 using engine::anim::TweenManager;

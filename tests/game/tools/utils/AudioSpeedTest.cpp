@@ -1,5 +1,3 @@
-#include "game/tools/utils/AudioSpeed.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "engine/audio/SampleBlockQueue.h"
 #include "engine/audio/Sound.h"
+#include "game/tools/utils/AudioSpeed.h"
 
 using engine::audio::SampleBlockQueue;
 using engine::audio::Sound;
@@ -19,8 +18,7 @@ constexpr std::size_t BLOCK = SampleBlockQueue::BLOCK_FRAMES;
 // A sound whose frame i holds (i, -i), so every written frame names its source.
 std::shared_ptr<Sound> numberedSound(std::size_t frames) {
     std::vector<float> samples;
-    for (std::size_t i = 0; i < frames; ++i)
-        samples.insert(samples.end(), {float(i), -float(i)});
+    for (std::size_t i = 0; i < frames; ++i) samples.insert(samples.end(), {float(i), -float(i)});
     return Sound::fromSamples(std::move(samples));
 }
 
@@ -107,9 +105,9 @@ TEST(AudioSpeedTest, AnEmptySoundOrASinglePlayThatCannotMoveForwardEndsAtOnce) {
         double speed;
         bool loop;
     };
-    for (const Case& c : {Case{0, 1, false}, Case{0, 1, true}, Case{0, -1, true},
-                          Case{3000, 0, false}, Case{3000, -1, false},
-                          Case{3000, std::nan(""), false}}) {
+    for (const Case& c :
+         {Case{0, 1, false}, Case{0, 1, true}, Case{0, -1, true}, Case{3000, 0, false},
+          Case{3000, -1, false}, Case{3000, std::nan(""), false}}) {
         SCOPED_TRACE(testing::Message() << c.length << " frames, speed " << c.speed);
         AudioSpeed player(numberedSound(c.length), nullptr);
         player.setSpeed(c.speed);
