@@ -12,6 +12,7 @@
 #include "game/view/DrawTable.h"
 #include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
+#include "game/view/ItemsTable.h"
 #include "game/window/Garage.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void Table::buildPages(const Services& services) {
         const EmptyPage& empty = EMPTY_PAGES[i - 1];
         pages_[i].reset(std::make_unique<EmptyTable>(empty.camera, empty.name));
     }
+    pages_[LAST_PAGE].reset(std::make_unique<ItemsTable>(services));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }
@@ -116,6 +118,7 @@ void Table::start() {
     layOut();
     updateButtons();
     page(index_).start();
+    static_cast<ItemsTable&>(page(LAST_PAGE)).setupItems();
 }
 
 void Table::stop() { page(index_).stop(); }
