@@ -75,13 +75,9 @@ public:
     // from `last` on, then any free kind from `last` on, then any free kind before it.
     static std::optional<int> getNext(std::span<const Offer> offers, int& last);
 
-    float selectorWidth() const { return width_; }
     const std::vector<engine::anim::Handle<Item>>& items() const { return items_; }
     // The item presented last, or nullptr.
     Item* item() const { return item_.get(); }
-    int lastIndex() const { return last_; }
-    bool presenting() const { return presenting_; }
-    engine::display::Sprite& holder() const { return *holder_; }
     ParticleEmitter* sparkle() const { return sparkle_.get(); }
 
 private:

@@ -1,10 +1,13 @@
 #include "game/view/ItemsTable.h"
 
 #include <cmath>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/TweenManager.h"
 #include "game/Launcher.h"
+#include "game/Services.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/garage/items/Item.h"

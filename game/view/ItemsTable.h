@@ -5,7 +5,6 @@
 // its dispenser; items on the car can be dragged again. The car's record follows every change.
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "engine/anim/Tweenable.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/render/Point.h"
-#include "game/Services.h"
 #include "game/view/BodyMask.h"
 #include "game/view/ITable.h"
 
@@ -23,6 +21,7 @@ class Car;
 class Char;
 class Item;
 class ItemsSelector;
+struct Services;
 
 class ItemsTable : public ITable {
 public:
@@ -46,9 +45,6 @@ public:
     bool hit(engine::render::Point p) const { return mask_.hit(p); }
 
     ItemsSelector& selector(int index) const { return *selectors_[index]; }
-    BodyMask& mask() { return mask_; }
-    // The item being dragged, or nullptr.
-    Item* dragged() const { return drag_.item.get(); }
 
 private:
     // The finger's offset from the dragged item's origin, in drag-layer units; its vertical part
