@@ -35,9 +35,7 @@ constexpr float BASE_Y = 2, WINDOW_TOP = 238, PLATFORM_Y = 223;
 constexpr double SPARKLE_INTERVAL = 0.15;
 
 // Moves an item onto `parent`, from wherever it lies.
-Item* moveTo(Item& item, Sprite& parent) {
-    return parent.addChild(item.parent()->detachAs(&item));
-}
+void moveTo(Item& item, Sprite& parent) { parent.addChild(item.parent()->detachAs(&item)); }
 
 }  // namespace
 

@@ -42,15 +42,14 @@ const char* const PLUG_SOUND = "Raketa_kaminas_etc_Prilimpa";
 
 constexpr std::string_view ROCKETS[] = {"Rocket1", "Rocket2", "Rocket3", "Rocket4", "Rocket5",
                                         "Rocket6", "Rocket7", "Rocket8", "Rocket9", "Rocket10"};
-constexpr std::string_view FLAGS[] = {"Flag01", "Flag02",      "Flag04",     "Flag05",
-                                      "Flag06", "Flag07",      "Flag08",     "Flag09",
-                                      "Flag10", "Flag11",      "Flag12",     "Flag13",
-                                      "Flag14", "LampGeltona", "LampMelyna"};
+constexpr std::string_view FLAGS[] = {"Flag01", "Flag02", "Flag04", "Flag05",      "Flag06",
+                                      "Flag07", "Flag08", "Flag09", "Flag10",      "Flag11",
+                                      "Flag12", "Flag13", "Flag14", "LampGeltona", "LampMelyna"};
 constexpr std::string_view HORNS[] = {"Garsas1", "Garsas2", "Garsas3", "Garsas4", "Garsas5",
                                       "Garsas6", "Garsas7", "Garsas8", "Garsas9", "Garsas10"};
-constexpr std::string_view PIPES[] = {"Pipe8",         "PipeRusty", "PipeChrome",
-                                      "PipeDryzius",   "PipeSiaudelis", "PipeGold",
-                                      "Pipe5",         "Pipe7",     "Pipe9"};
+constexpr std::string_view PIPES[] = {"Pipe8",       "PipeRusty",     "PipeChrome",
+                                      "PipeDryzius", "PipeSiaudelis", "PipeGold",
+                                      "Pipe5",       "Pipe7",         "Pipe9"};
 
 // The dispensers left to right: their kinds and widths.
 struct Dispenser {

@@ -1,8 +1,6 @@
 // The car body's hit mask: which points lie on the body, the snap search for a drop just off
 // it, and the baked silhouette against the body's middle.
 
-#include "game/view/BodyMask.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/AssetManager.h"
+#include "game/view/BodyMask.h"
 #include "tests/support/Drain.h"
 
 using engine::assets::Bitmap;
@@ -44,8 +43,8 @@ TEST_F(Mask, APointHitsInsideTheMaskOnPixelsOfAtLeastHalfOpacity) {
         Point p;
         bool hit;
     } cases[] = {{{10.5f, 10.5f}, false}, {{11.5f, 10.5f}, true}, {{11.99f, 10}, true},
-                 {{12, 10}, false},       {{0, 5}, true},          {{717.9f, 5}, true},
-                 {{718, 5}, false},       {{750, 5}, false},       {{-0.5f, 5}, false}};
+                 {{12, 10}, false},       {{0, 5}, true},         {{717.9f, 5}, true},
+                 {{718, 5}, false},       {{750, 5}, false},      {{-0.5f, 5}, false}};
     for (const auto& c : cases) EXPECT_EQ(mask.hit(c.p), c.hit) << c.p.x << ", " << c.p.y;
 }
 
@@ -60,9 +59,8 @@ TEST_F(Mask, ADropSnapsWithinReachTowardsTheMiddleOrStraightUpFromBelow) {
         {{90, 230}, Point{16, 0}},    // the first step that lands on the body wins
         {{720, 230}, Point{-64, 0}},  // from the right
         {{450, 305}, Point{0, -8}},   // below the body: straight up, not towards the middle
-        {{450, 379}, Point{0, -80}},
-        {{450, 380}, std::nullopt},
-        {{380, 40}, Point{0, 64}},    // from above
+        {{450, 379}, Point{0, -80}}, {{450, 380}, std::nullopt},
+        {{380, 40}, Point{0, 64}},  // from above
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.p.x) + ", " + std::to_string(c.p.y));

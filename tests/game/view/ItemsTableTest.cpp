@@ -13,8 +13,8 @@
 #include "game/garage/items/Item.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
-#include "game/utils/LockedItemsMgr.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/view/GarageHood.h"
 #include "game/view/ItemsSelector.h"
 #include "game/view/ItemsTable.h"
@@ -47,16 +47,16 @@ TEST(ItemsSelectorChoice, NewKindsFirstThenTheFreeOnesFromTheLastOnwardsThenFrom
         std::optional<int> next;
         int lastAfter;
     } cases[] = {
-        {".....", -1, 0, 0},         // a fresh dispenser starts at its first kind
+        {".....", -1, 0, 0},  // a fresh dispenser starts at its first kind
         {".....", 1, 2, 2},
-        {".....", 4, 0, 0},          // past the end it wraps round
-        {"cc...", -1, 2, 0},         // kinds on the car are skipped
-        {"l.l..", 1, 3, 2},          // and locked ones
-        {"..n..", -1, 2, 0},         // a new kind comes before the free ones
-        {"n....", 0, 1, 1},          // but not one behind the search's start
+        {".....", 4, 0, 0},   // past the end it wraps round
+        {"cc...", -1, 2, 0},  // kinds on the car are skipped
+        {"l.l..", 1, 3, 2},   // and locked ones
+        {"..n..", -1, 2, 0},  // a new kind comes before the free ones
+        {"n....", 0, 1, 1},   // but not one behind the search's start
         {".n.n.", 1, 3, 2},
-        {"..c.l", 3, 0, 4},          // nothing free from the start on: from the first kind
-        {"cc.cc", 2, 2, 3},          // the only free kind again, itself
+        {"..c.l", 3, 0, 4},             // nothing free from the start on: from the first kind
+        {"cc.cc", 2, 2, 3},             // the only free kind again, itself
         {"ccllc", 1, std::nullopt, 2},  // none: the search start stays advanced
         {"", -1, std::nullopt, 0},
     };
