@@ -44,8 +44,6 @@ Item::Item(const ItemKind& kind, const engine::assets::AssetManager& assets)
     }
 }
 
-Item::~Item() = default;
-
 void Item::addPlug(const engine::assets::AssetManager& assets) {
     plug_ = add<Image>(itemTexture(assets, ItemKind::plugName(kind_.plug)));
     DisplayObjectUtil::centre(*plug_);

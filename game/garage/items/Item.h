@@ -33,7 +33,6 @@ public:
 
     // Builds the kind's look from the "items/" textures of `assets`.
     Item(const ItemKind& kind, const engine::assets::AssetManager& assets);
-    ~Item() override;
 
     const ItemKind& kind() const { return kind_; }
 

@@ -95,8 +95,8 @@ constexpr std::array KINDS{
     plain("Garsas8", "garsas8", {69, 121}),
     plain("Garsas9", "garsas9", {40, 103}),
     plain("Garsas10", "garsas10", {46, 111}),
-    pipe("Pipe8", "item_kaminas8", "item_kaminas8", {163, 212}, BUBBLE, {0, 100}, PUFF_SECONDS,
-         85, -0.82f),
+    pipe("Pipe8", "item_kaminas8", "item_kaminas8", {163, 212}, BUBBLE, {0, 100}, PUFF_SECONDS, 85,
+         -0.82f),
     pipe("PipeRusty", "item_kaminas4", "item_kaminas_rudas", {71, 320}, ExhaustKind::Black,
          {54, 126}),
     pipe("PipeChrome", "item_kaminas1", "item_kaminas_chrome", {77, 215}, ExhaustKind::Smoke,
@@ -109,10 +109,8 @@ constexpr std::array KINDS{
     pipe("PipeGold", "item_kaminas2", "item_kaminas_siaudelis", {95, 211}, BUBBLE, {34, 4},
          PUFF_SECONDS),
     pipe("Pipe5", "item_kaminas5", "item_kaminas5", {50, 260}, BUBBLE, {50, 15}, PUFF_SECONDS),
-    pipe("Pipe7", "item_kaminas7", "item_kaminas7", {192, 151}, BUBBLE, {22, 75}, PUFF_SECONDS,
-         50),
-    pipe("Pipe9", "item_kaminas9", "item_kaminas9", {170, 142}, BUBBLE, {61, 4}, PUFF_SECONDS,
-         50),
+    pipe("Pipe7", "item_kaminas7", "item_kaminas7", {192, 151}, BUBBLE, {22, 75}, PUFF_SECONDS, 50),
+    pipe("Pipe9", "item_kaminas9", "item_kaminas9", {170, 142}, BUBBLE, {61, 4}, PUFF_SECONDS, 50),
 };
 
 template <auto Field>
