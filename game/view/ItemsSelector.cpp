@@ -62,8 +62,10 @@ ItemsSelector::ItemsSelector(const Services& services, float width)
     stock_->setTouchable(false);
 }
 
+// A slide under way stops, and the platform stands back in the window, empty.
 void ItemsSelector::clear(const Sprite* itemsLayer) {
     TweenManager::shared().killTweensOf(*holder_);
+    holder_->setY(0);
     for (const Handle<Item>& item : items_)
         if (item && item->parent() != itemsLayer) item->removeFromParent();
     items_.clear();
