@@ -68,10 +68,7 @@ Car* garageCar() { return Garage::instance ? Garage::instance->car : nullptr; }
 
 }  // namespace
 
-ItemsTable::Hold::Hold() {
-    exposeFloat(Prop::x, &x);
-    exposeFloat(Prop::y, &y);
-}
+ItemsTable::Hold::Hold() { exposeFloat(Prop::y, &y); }
 
 ItemsTable::ItemsTable(const Services& services) : mask_(services.assets) {
     float groupWidth = GAP * (SELECTORS - 1);
