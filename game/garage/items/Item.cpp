@@ -68,11 +68,11 @@ void Item::addPicture(const engine::assets::AssetManager& assets) {
 }
 
 void Item::addFlame(const engine::assets::AssetManager& assets) {
-    const ItemKind::FlameSpec& spec = *kind_.flame;
-    flame_ = add<Flame>(itemTexture(assets, spec.texture), spec.size);
-    flame_->setPosition(spec.at.x - kind_.pivot.x, spec.at.y - kind_.pivot.y);
+    const ItemKind::FlameLook& look = *kind_.flame;
+    flame_ = add<Flame>(itemTexture(assets, look.texture), look.size);
+    flame_->setPosition(look.at.x - kind_.pivot.x, look.at.y - kind_.pivot.y);
     flameTurn("start");
-    particlesPosition_ = {flame_->x() - EXHAUST_BEHIND_FLAME * spec.size, flame_->y()};
+    particlesPosition_ = {flame_->x() - EXHAUST_BEHIND_FLAME * look.size, flame_->y()};
 }
 
 void Item::flameTurn(std::string_view state) {

@@ -15,7 +15,7 @@ constexpr float FLAG_XOFFSET = 20;
 constexpr Point FLAG_PIVOT = {93, 120};
 
 constexpr ItemKind rocket(std::string_view name, std::string_view key, Point pivot, Plug plug,
-                          ItemKind::FlameSpec flame) {
+                          ItemKind::FlameLook flame) {
     return {.name = name,
             .key = key,
             .type = key,

@@ -15,7 +15,7 @@ struct ItemKind {
     enum class Plug { Brown, Orange, Black };
 
     // A rocket's flame: its texture, size factor and origin in picture pixels.
-    struct FlameSpec {
+    struct FlameLook {
         std::string_view texture;
         float size;
         engine::render::Point at;
@@ -30,7 +30,7 @@ struct ItemKind {
     // The picture's point that sits on the plug point, in picture pixels.
     engine::render::Point pivot;
     Plug plug;
-    std::optional<FlameSpec> flame = {};
+    std::optional<FlameLook> flame = {};
     std::optional<ExhaustKind> particles = {};
     // A pipe's exhaust opening in picture pixels; rockets emit behind their flame instead.
     engine::render::Point particlePoint = {};
