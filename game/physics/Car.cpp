@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Handle.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/Distance.h"
 #include "engine/physics/Space.h"
 #include "game/PhysicsData.h"
+#include "game/garage/items/Item.h"
 #include "game/tools/utils/Time.h"
 
 namespace game {
@@ -19,6 +21,7 @@ namespace {
 
 using engine::display::DisplayObject;
 using engine::display::Image;
+using engine::display::Sprite;
 using engine::physics::Body;
 using engine::physics::BodyType;
 using engine::physics::Compound;
@@ -327,8 +330,12 @@ void Car::renew(std::shared_ptr<CarData> record) {
 void Car::updatedata() {
     data->frontWheel = frontWheelGr->data;
     data->rearWheel = rearWheelGr->data;
-    // The add-on items on the body picture are copied into the record here once the item
-    // family exists.
+    std::vector<ItemData> items;
+    Sprite& holder = *carBodySprite->itemsHolder;
+    for (int i = 0; i < holder.numChildren(); ++i)
+        if (auto* item = dynamic_cast<Item*>(holder.getChildAt(i)))
+            items.push_back({item->type(), item});
+    data->items = std::move(items);
 }
 
 void Car::update(double dt) {

@@ -109,7 +109,7 @@ public:
     // Switches to another shelf car: new pictures and wheel factors on the same bodies.
     // A lent body picture is taken off the display parent it is on.
     void renew(std::shared_ptr<CarData> record);
-    // Copies the wheel kinds shown back into the record.
+    // Copies the wheel kinds shown and the add-on items on the body picture back into the record.
     void updatedata();
 
     // One level frame after the physics step: the body picture, the drive step, the engine sound.

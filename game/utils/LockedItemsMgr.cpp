@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
+#include "game/garage/items/ItemKind.h"
 #include "game/utils/GiftsManager.h"
 #include "game/view/GarageHood.h"
 #include "game/view/PickUpItem.h"
@@ -86,6 +87,10 @@ void LockedItemsMgr::collect(engine::physics::Body& body) {
     unlockItem(pickup->type);
     pickup->stop();
     GiftsManager::takeOut(body);
+}
+
+const ItemKind* LockedItemsMgr::getClassByType(const std::string& key) {
+    return ItemKind::ofKey(key);
 }
 
 // A failed flush keeps the change in the store for the next one; the lists in memory keep it too.

@@ -1,6 +1,7 @@
 #pragma once
 // Which garage choices are still locked and which were unlocked in a level and not yet used in
-// the garage, kept in the "map_state" store across runs; it also collects a level pickup.
+// the garage, kept in the "map_state" store across runs; it also finds the add-on item kind of an
+// item key and collects a level pickup.
 
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ class Store;
 }
 
 namespace game {
+
+struct ItemKind;
 
 class LockedItemsMgr {
 public:
@@ -37,6 +40,8 @@ public:
     // The car touched a pickup's sensor: its key is unlocked, its picture plays the collected
     // animation and the sensor leaves the level for good.
     void collect(engine::physics::Body& body);
+    // The add-on item kind of an item key ("flag01", "item_kaminas4"); nullptr for any other key.
+    static const ItemKind* getClassByType(const std::string& key);
 
 private:
     void save(const char* key, const std::vector<std::string>& list);

@@ -1,13 +1,17 @@
 #include "game/view/PickUpItem.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "game/garage/items/ItemFactory.h"
 #include "game/tools/display/DisplayObjectUtil.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/view/DrawTable.h"
 #include "game/view/SpraySelector.h"
 
@@ -26,6 +30,8 @@ struct TextureKind {
     std::string_view kind, folder;
 };
 constexpr TextureKind TEXTURE_KINDS[] = {{"whe", ""}, {"sti", "sticks/"}};
+// Kinds shown as an add-on item.
+constexpr std::string_view ITEM_KINDS[] = {"ite", "gar", "fla"};
 }  // namespace
 
 PickUpItem::PickUpItem(const engine::assets::AssetManager& assets, std::string key)
@@ -43,13 +49,13 @@ PickUpItem::PickUpItem(const engine::assets::AssetManager& assets, std::string k
     setPivotY(VIEW_PIVOT_Y);
 }
 
-// Wheels show their tyre texture, stickers their sticker and spray cans a can with their label;
-// any other kind shows nothing.
+// Wheels show their tyre texture, stickers their sticker, spray cans a can with their label and
+// add-on items a new item of their kind; any other kind shows nothing.
 void PickUpItem::addPicture(const engine::assets::AssetManager& assets) {
-    // An add-on item ("ite", "gar", "fla") shows a new item of the key's class from the unlock
-    // bookkeeping here.
     const std::string_view kind = std::string_view(type).substr(0, 3);
     if (kind == "spr") return addCan(assets);
+    if (std::find(std::begin(ITEM_KINDS), std::end(ITEM_KINDS), kind) != std::end(ITEM_KINDS))
+        return addItem(assets);
     for (const TextureKind& shown : TEXTURE_KINDS) {
         if (shown.kind != kind) continue;
         auto texture = assets.getTexture(std::string(shown.folder) + type);
@@ -57,6 +63,12 @@ void PickUpItem::addPicture(const engine::assets::AssetManager& assets) {
         DisplayObjectUtil::centre(*picture);
         picture->setScale(PICTURE_SCALE);
     }
+}
+
+void PickUpItem::addItem(const engine::assets::AssetManager& assets) {
+    const ItemKind* kind = LockedItemsMgr::getClassByType(type);
+    if (!kind) return;
+    holder_->addChild(ItemFactory::create(*kind, assets))->setScale(PICTURE_SCALE);
 }
 
 void PickUpItem::addCan(const engine::assets::AssetManager& assets) {

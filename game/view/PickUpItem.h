@@ -33,6 +33,7 @@ public:
 
 private:
     void addPicture(const engine::assets::AssetManager& assets);
+    void addItem(const engine::assets::AssetManager& assets);
     void addCan(const engine::assets::AssetManager& assets);
 
     engine::display::Sprite* holder_;

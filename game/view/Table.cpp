@@ -11,8 +11,8 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/view/DecorationsTable.h"
 #include "game/view/DrawTable.h"
-#include "game/view/EmptyTable.h"
 #include "game/view/GarageHood.h"
+#include "game/view/ItemsTable.h"
 #include "game/view/WheelsTable.h"
 #include "game/window/Garage.h"
 
@@ -33,9 +33,6 @@ constexpr int BACKDROP_COPIES = 9;
 constexpr float BACKDROP_SCALE = 1.4f, BACKDROP_OVERLAP = 2;
 
 constexpr int LAST_PAGE = Table::PAGES - 1;
-// The items page, whose table comes later: its camera and analytics name.
-constexpr ITable::CameraSetting ITEMS_CAMERA{0.9f, 30};
-const char* const ITEMS_NAME = "Garage_rockets";
 
 // The buttons stand this far in from the strip's ends, at the screen's vertical middle.
 constexpr float BUTTON_INSET = 60;
@@ -79,7 +76,7 @@ void Table::buildPages(const Services& services) {
     pages_[0].reset(std::make_unique<DrawTable>(services));
     pages_[1].reset(std::make_unique<WheelsTable>(services));
     pages_[2].reset(std::make_unique<DecorationsTable>(services));
-    pages_[3].reset(std::make_unique<EmptyTable>(ITEMS_CAMERA, ITEMS_NAME));
+    pages_[3].reset(std::make_unique<ItemsTable>(services));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }
@@ -109,6 +106,7 @@ void Table::start() {
     layOut();
     updateButtons();
     page(index_).start();
+    static_cast<ItemsTable&>(page(LAST_PAGE)).setupItems();
 }
 
 void Table::stop() { page(index_).stop(); }

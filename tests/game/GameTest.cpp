@@ -1,7 +1,6 @@
 // The level run on the real application, headless with a manual clock: the root's roads into a
 // scene and out of it by exit, next and replay, each road once however often it is tapped, and
 // a level file that cannot be played leading back to the map.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +9,9 @@
 #include "engine/physics/Space.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
+#include "game/garage/items/Flame.h"
+#include "game/garage/items/Item.h"
+#include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/physics/CarData.h"
@@ -23,7 +25,6 @@
 #include "game/view/Pedal.h"
 #include "game/window/Final.h"
 #include "tests/game/RunningGame.h"
-#include "tests/game/utils/FakeParticleItem.h"
 
 using game::Game;
 using game::Launcher;
@@ -145,22 +146,23 @@ TEST_F(LevelRun, ALevelThatCannotBePlayedLeadsBackToTheMap) {
 }
 
 TEST_F(LevelRun, ARocketOnTheCarPuffsWhileTheGasIsHeldAndItsEmitterOutlivesTheScene) {
-    const testsupport::FakeItem::Kind kind{
-        "item_raketa1", game::ExhaustKind::Rocket, {-195, -45}, 2, true};
-    auto* rocket = root()->car()->carBodySprite->itemsHolder->add<testsupport::FakeItem>(kind);
+    auto* rocket = root()->car()->carBodySprite->itemsHolder->addChild(
+        game::ItemFactory::create("Rocket1", *root()->assets));
+    rocket->setOnCar(true);
+    rocket->flameTurn("on");
     play(0);
     const auto& records = root()->particleManager->emmits();
     ASSERT_EQ(records.size(), 1u);
     auto* emitter = records.front().system.get();
     ASSERT_NE(emitter, nullptr);
     EXPECT_NE(emitter->parent(), nullptr);  // in front of the car
-    // Off at the start and at every frame without a pedal.
-    EXPECT_EQ(std::count(rocket->flameStates.begin(), rocket->flameStates.end(), "on"), 0);
-    EXPECT_FALSE(rocket->flameStates.empty());
+    // Off at the start and at every frame without a pedal: each frame's "off" shrinks it anew.
+    EXPECT_NEAR(rocket->flame()->scaleX(), game::Item::FLAME_OFF_SCALE, 1e-2);
 
     press(at(level()->menu()->gasPedal()));
     runFor(2);
-    EXPECT_EQ(rocket->flameStates.back(), "on");
+    EXPECT_TRUE(rocket->flame()->visible());
+    EXPECT_NEAR(rocket->flame()->scaleX(), 1, 1e-2);
     EXPECT_LT(emitter->interval, 0.1);  // the power has risen towards 40
     EXPECT_GT(emitter->numChildren(), 5);
 

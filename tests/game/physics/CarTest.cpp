@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Timers.h"
@@ -12,7 +13,11 @@
 #include "engine/physics/Distance.h"
 #include "engine/physics/Space.h"
 #include "game/PhysicsData.h"
+#include "game/garage/items/Item.h"
+#include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
+#include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Setup.h"
@@ -199,6 +204,35 @@ TEST_F(CarTest, LentBodyPictureIsReusedAndPicturesStackSpringsBodyWheels) {
     (*car.carbody->userData().get<std::function<void()>>("update"))();
     EXPECT_FLOAT_EQ(layer.getChildAt(0)->x(), 40);
     EXPECT_FLOAT_EQ(layer.getChildAt(0)->rotation(), 0.25f);
+}
+
+TEST_F(CarTest, TheRecordHoldsEachItemOnTheBodyOnceAndTheLentBodyKeepsThem) {
+    auto car = makeCar();
+    Sprite& holder = *car->carBodySprite->itemsHolder;
+    auto* rocket = holder.addChild(game::ItemFactory::create("Rocket1", assets));
+    holder.add<Sprite>();  // not an item
+    auto* pipe = holder.addChild(game::ItemFactory::create("PipeRusty", assets));
+    auto recorded = [&] {
+        car->updatedata();
+        std::vector<std::pair<std::string, game::Item*>> items;
+        for (const game::ItemData& data : car->data->items.value())
+            items.emplace_back(data.type, data.item.get());
+        return items;
+    };
+    using Recorded = std::vector<std::pair<std::string, game::Item*>>;
+    EXPECT_EQ(recorded(), (Recorded{{"item_raketa1", rocket}, {"item_kaminas_rudas", pipe}}));
+    holder.setChildIndex(rocket, holder.numChildren() - 1);  // plugged again elsewhere
+    EXPECT_EQ(recorded(), (Recorded{{"item_kaminas_rudas", pipe}, {"item_raketa1", rocket}}));
+    holder.removeChild(pipe);  // fell off the car
+    EXPECT_EQ(recorded(), (Recorded{{"item_raketa1", rocket}}));
+
+    // The shelf lends the decorated body picture back with the record: the items ride on it.
+    game::CarBody* body = car->carBodySprite;
+    car->data->body = body;
+    car->renew(car->data);
+    EXPECT_EQ(car->carBodySprite, body);
+    EXPECT_EQ(rocket->parent(), body->itemsHolder);
+    EXPECT_EQ(recorded(), (Recorded{{"item_raketa1", rocket}}));
 }
 
 TEST_F(CarTest, PositionStopsTheCarAndCallbackTypesAreAddedOnce) {

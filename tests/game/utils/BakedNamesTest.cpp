@@ -133,6 +133,11 @@ const std::vector<Asked>& codeNames() {
         // The wheels table: a grab and a wheel's pop.
         for (const char* sound : {"Paemimas_ratas", "Ratas_atsiranda"})
             rows.push_back({Kind::Sound, sound, GARAGE});
+        // The items table: the dispensers' pieces, the grab and plug sounds.
+        for (const char* name : {"itemsholder_bot", "itemsholder_top", "items_mask"})
+            rows.push_back({Kind::Texture, name, GARAGE});
+        for (const char* sound : {"Paemimas_raketa_kaminas_etc", "Raketa_kaminas_etc_Prilimpa"})
+            rows.push_back({Kind::Sound, sound, GARAGE});
         return rows;
     }();
     return names;

@@ -8,17 +8,24 @@
 #include <vector>
 
 #include "engine/anim/AnimationClock.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/Body.h"
+#include "game/garage/items/Flame.h"
+#include "game/garage/items/Item.h"
+#include "game/garage/items/ItemFactory.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/utils/IParticleItem.h"
 #include "game/utils/ParticlesManager.h"
 #include "tests/game/utils/FakeParticleItem.h"
 
 using engine::anim::AnimationClock;
+using engine::anim::TweenManager;
 using engine::display::Sprite;
 using engine::render::Point;
 using game::ExhaustKind;
+using game::Item;
 using game::ParticleEmitter;
 using game::ParticlesManager;
 using testsupport::FakeItem;
@@ -28,10 +35,15 @@ namespace {
 constexpr double CAR_SCALE = 0.3;
 constexpr double PI = std::numbers::pi;
 
-// Emission points of a rocket and a rusty pipe, as their kinds give them from the plug point.
-const FakeItem::Kind ROCKET{"item_raketa1", ExhaustKind::Rocket, {-195, -45}, 2, true};
-const FakeItem::Kind RUSTY_PIPE{"item_kaminas_rudas", ExhaustKind::Black, {-17, -194}, {}, false};
-const FakeItem::Kind FLAG{"flag01", {}, {}, {}, false};
+// A rocket emits from (-195, -45) of its plug point, every 2 s at power 1; a rusty pipe from
+// (-17, -194), at the manager's default rate.
+struct Kind {
+    const char* name;
+    const char* type;
+};
+constexpr Kind ROCKET{"Rocket1", "item_raketa1"};
+constexpr Kind RUSTY_PIPE{"PipeRusty", "item_kaminas_rudas"};
+constexpr Kind FLAG{"Flag01", "flag01"};
 
 class Particles : public ::testing::Test {
 protected:
@@ -46,8 +58,9 @@ protected:
         game::ObjectPool::instance().purge();
     }
 
-    FakeItem* plug(const FakeItem::Kind& kind, float x, float y) {
-        auto* item = holder.add<FakeItem>(kind);
+    Item* plug(const Kind& kind, float x, float y) {
+        auto* item = holder.addChild(game::ItemFactory::create(kind.name, assets));
+        item->setOnCar(true);
         item->setPosition(x, y);
         return item;
     }
@@ -65,6 +78,7 @@ protected:
         return newest->lifeTime == game::ExhaustParticle::LIFE ? newest : nullptr;
     }
 
+    const engine::assets::AssetManager assets;
     std::shared_ptr<engine::physics::Body> body;
     Sprite holder;  // the car body's items holder
     ParticlesManager manager;
@@ -115,7 +129,8 @@ TEST_F(Particles, EmissionIntervalAndPuffSpeedFollowTheEnginePower) {
     Sprite plane;
     plug(ROCKET, 0, 0);
     plug(RUSTY_PIPE, 0, 0);
-    plug({"item_kaminas_chrome", ExhaustKind::Smoke, {}, 0, false}, 0, 0);  // 0 counts as none
+    // No kind gives a period of 0; the manager takes it as none.
+    holder.add<FakeItem>(FakeItem::Kind{"item_kaminas_chrome", ExhaustKind::Smoke, {}, 0, false});
     manager.arange(holder, plane, CAR_SCALE);
     struct Case {
         const char* type;
@@ -146,7 +161,7 @@ TEST_F(Particles, EmissionIntervalAndPuffSpeedFollowTheEnginePower) {
 
 TEST_F(Particles, AnEmitterWhoseItemIsGoneEmitsNothingAndComesBackWithItsType) {
     auto firstPlane = std::make_unique<Sprite>();
-    FakeItem* rocket = plug(ROCKET, 0, 0);
+    Item* rocket = plug(ROCKET, 0, 0);
     manager.arange(holder, *firstPlane, CAR_SCALE);
     ParticleEmitter* rocketEmitter = emitterOf(ROCKET.type);
     for (int i = 0; i < 3; ++i) AnimationClock::shared().advanceTime(0.06);
@@ -203,15 +218,21 @@ TEST_F(Particles, AnEmitterLostWithItsPlaneIsMadeAnew) {
 
 TEST_F(Particles, FlamesGoOffAtTheStartFollowThePedalsAndForgetItemsThatAreGone) {
     Sprite plane;
-    FakeItem* rocket = plug(ROCKET, 0, 0);
-    FakeItem* waiting = plug(ROCKET, 0, 0);
-    waiting->onCar_ = false;  // still in its dispenser
-    FakeItem* pipe = plug(RUSTY_PIPE, 0, 0);
+    Item* rocket = plug(ROCKET, 0, 0);
+    Item* waiting = plug(ROCKET, 0, 0);
+    waiting->setOnCar(false);  // still in its dispenser
+    Item* pipe = plug(RUSTY_PIPE, 0, 0);
+    rocket->flameTurn("on");
     manager.arange(holder, plane, CAR_SCALE);
+    for (int i = 0; i <= 50; ++i) TweenManager::shared().advanceTime(0.01);
+    EXPECT_FALSE(rocket->flame()->visible());  // shrunk and hidden
+    EXPECT_FALSE(AnimationClock::shared().contains(rocket->flame()));
     manager.flamesTurn("on");
-    EXPECT_EQ(rocket->flameStates, (std::vector<std::string>{"off", "on"}));
-    EXPECT_TRUE(waiting->flameStates.empty());
-    EXPECT_TRUE(pipe->flameStates.empty());
+    EXPECT_TRUE(AnimationClock::shared().contains(rocket->flame()));
+    EXPECT_TRUE(rocket->flame()->visible());
+    EXPECT_FALSE(AnimationClock::shared().contains(waiting->flame()));
+    EXPECT_FALSE(waiting->flame()->visible());
+    EXPECT_FALSE(pipe->hasFlame());
 
     holder.removeChild(rocket);  // taken off the car and disposed within the scene
     manager.flamesTurn("off");   // reaches nothing that is gone
