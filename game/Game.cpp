@@ -378,7 +378,7 @@ void Game::replayLevel() {
 }
 
 void Game::clearLevel() {
-    Time::clearDelay({this, "showFinal"});  // a scene left early never shows its end window
+    Time::clearDelay({this, "showFinal"});    // a scene left early never shows its end window
     Time::clearDelay({this, "startEngine"});  // nor starts its engine
     irisFollows_ = false;
     groundManager->gameOn = false;

@@ -190,9 +190,9 @@ TEST_F(AudioTest, LevelsAboveOneAmplifyThroughALimiterThatNeverClips) {
             std::fill(block.begin(), block.end(), c.sample);
             return ++blocks == 1 ? block.size() / 2 : 0;
         };
-        auto channel = c.fed ? device->playFed(feeder, c.level)
-                             : device->play(constantSound(TEN_MS, c.sample, -c.sample),
-                                            {.volume = c.level});
+        auto channel =
+            c.fed ? device->playFed(feeder, c.level)
+                  : device->play(constantSound(TEN_MS, c.sample, -c.sample), {.volume = c.level});
         ASSERT_TRUE(channel);
         ASSERT_TRUE(waitUntil([&] {
             device->pump();
