@@ -40,10 +40,12 @@ class ArmatureClip;
 class Camera;
 class Char;
 class ComplexItemsFactory;
+class DistanceSoundMgr;
 class FinishTop;
 class GiftsManager;
 class GroundData2;
 class GroundProxy;
+class InteractionSounds;
 struct GroundBlockDataItem2;
 struct GroundItem;
 class LockedItemsMgr;
@@ -92,6 +94,8 @@ public:
     // pickups are neither built nor collected.
     GiftsManager* giftsManager = nullptr;
     LockedItemsMgr* lockedItemMgr = nullptr;
+    // The level run's positional loops, which triggers with a sound join; none: they are silent.
+    DistanceSoundMgr* distanceSounds = nullptr;
 
     // Where one splash of a body entering water goes: its x, the water's top (its lowest y), the
     // impulse scale, and the plane and child index just behind the water.
@@ -167,6 +171,8 @@ private:
                             *carPlan_ = nullptr;
     engine::physics::Aabb sampleAABB{0, 0, blockSize, 5000};
     const engine::physics::CbType oneWayType_;
+    // Made before the factory, which hands out its sounding type.
+    std::unique_ptr<InteractionSounds> sounds_;
     std::unique_ptr<ComplexItemsFactory> factory_;
     std::vector<std::shared_ptr<engine::physics::Listener>> listeners_;
     // Bodies taken out during a step, whose shapes and types go once it has ended.
