@@ -1,7 +1,6 @@
 // The sound of a scene on the real application: its music, started by the start trigger and
-// stopped at the finish and on exit,
-// and a positional loop that follows the car, falls silent in the background and ends with the
-// scene.
+// stopped at the finish and on exit, and a positional loop that follows the car, falls silent in
+// the background and ends with the scene.
 #include "engine/assets/AssetManager.h"
 #include "engine/physics/Body.h"
 #include "game/Game.h"
