@@ -18,8 +18,10 @@
 #include "game/chars/Char.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
+#include "game/physics/CarSound2.h"
 #include "game/proxy/GroundData2.h"
 #include "game/tools/pool/ObjectPool.h"
+#include "game/tools/utils/Mixer.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
@@ -58,6 +60,7 @@ constexpr float IRIS_CLOSED = 0.2f, IRIS_OPEN = 6;
 constexpr double OPEN_DELAY = 1, IRIS_OPEN_SECONDS = 1.2, COVER_CLEAR_SECONDS = 0.2;
 constexpr double IRIS_CLOSE_SECONDS = 1, COVER_CLOSE_DELAY = 0.9, COVER_CLOSE_SECONDS = 0.1;
 constexpr double REPLAY_FADE_SECONDS = 0.3;
+constexpr double ENGINE_START_SECONDS = 2;
 constexpr double FINAL_DELAY = 3;
 
 std::string levelName(int index) { return "Level_" + std::to_string(index + 1); }
@@ -109,6 +112,10 @@ void Game::buildLevel() {
             groundManager->lockedItemMgr = Launcher::instance->lockedItemMgr.get();
         groundManager->onStart = [this] { onStart(); };
         groundManager->onFinish = [this] { onFinish(); };
+        groundManager->playAtSpeed = [](const std::string& name, double volume, double speed) {
+            if (Launcher::instance && Launcher::instance->mixer)
+                Launcher::instance->mixer->playSound(name, volume, speed);
+        };
         Application* app = Application::current();
         distanceSounds = std::make_unique<DistanceSoundMgr>(app ? app->audio() : nullptr);
         groundManager->distanceSounds = distanceSounds.get();
@@ -224,7 +231,13 @@ void Game::coverWithIris() {
 
 void Game::startGame() {
     car->start();
-    // The car's engine sound starts playing 2 s from here.
+    Time::delay(
+        {this, "startEngine"},
+        [self = engine::anim::Handle<Game>(this)] {
+            if (!self || !self->setUp_) return;
+            if (CarSound2* sound = engineSound()) sound->play();
+        },
+        ENGINE_START_SECONDS);
     if (Char* driver = car->carBodySprite ? car->carBodySprite->driver : nullptr) driver->start();
     auto& tweens = TweenManager::shared();
     if (BlackHole* iris = iris_.get())
@@ -309,7 +322,7 @@ void Game::onFinish() {
         },
         FINAL_DELAY);
     car->breakOn = true;
-    // The car's engine sound stops here.
+    if (CarSound2* sound = engineSound()) sound->stop();
     if (gameMusic) gameMusic->stop();
     TazuAnalytics::endEvent(
         levelName(sceneId),
@@ -347,7 +360,7 @@ void Game::nextLevel() {
 
 void Game::exitLevel() {
     TazuAnalytics::endEvent(levelName(sceneId), TazuAnalytics::Params{{"completed", "false"}});
-    // The car's engine sound stops here.
+    if (CarSound2* sound = engineSound()) sound->stop();
     closeIris([this] {
         clearLevel();
         if (exitGame) exitGame();
@@ -374,6 +387,7 @@ void Game::replayLevel() {
 
 void Game::clearLevel() {
     Time::clearDelay({this, "showFinal"});  // a scene left early never shows its end window
+    Time::clearDelay({this, "startEngine"});  // nor starts its engine
     irisFollows_ = false;
     groundManager->gameOn = false;
     disarm();
@@ -389,12 +403,16 @@ void Game::clearLevel() {
     world_ = nullptr;
     setUp_ = false;
     menu_->clear();
-    // The car's engine sound stops here.
+    if (CarSound2* sound = engineSound()) sound->silence();
     distanceSounds->clear();
     engine::anim::AnimationClock::shared().purge();
     auto& pools = ObjectPool::instance();
     pools.destroyAll<Dust>();
     if (pools.poolOf(typeid(Star))) pools.destroyAll<Star>();  // registered by the garage
+}
+
+CarSound2* Game::engineSound() {
+    return Launcher::instance ? Launcher::instance->carSound.get() : nullptr;
 }
 
 void Game::activate(bool active) {

@@ -23,6 +23,7 @@ class Black;
 class BlackHole;
 class Camera;
 class Car;
+class CarSound2;
 class DistanceSoundMgr;
 class GameMusic;
 class GiftsManager;
@@ -89,6 +90,8 @@ private:
     // The closing iris of the next and exit roads; `then` runs once the cover is opaque.
     void closeIris(std::function<void()> then);
     void clearLevel();
+    // The root's engine sound of the car, when there is a root.
+    static CarSound2* engineSound();
 
     Services services_;
     GroundProxy& levels_;

@@ -6,16 +6,19 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Stage.h"
 #include "engine/store/Store.h"
+#include "game/Application.h"
 #include "game/Game.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/editor/TransformEditor.h"
 #include "game/log.h"
 #include "game/physics/Car.h"
+#include "game/physics/CarSound2.h"
 #include "game/physics/CarSetup.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/HitArea.h"
 #include "game/tools/display/Marker.h"
+#include "game/tools/utils/Mixer.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
 #include "game/utils/DrawManager.h"
@@ -56,7 +59,8 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     lockedItemMgr->init(*sharedOB);
     Setup::setutpPhysics();
     emotions_ = std::make_unique<Emotions>();
-    // The sound mixer of the variable-speed player is made here.
+    Application* app = Application::current();
+    mixer = std::make_unique<Mixer>(*assets, app ? app->audio() : nullptr);
     organizer_ = std::make_unique<AssetsOrganizer>();
     organizer_->setup(assets.get());
     carSetup_ = std::make_unique<CarSetup>();
@@ -124,8 +128,16 @@ void Launcher::fromShelfToGarage(std::shared_ptr<CarData> record) {
     if (car_)
         car_->renew(std::move(record));
     else
-        car_ = std::make_unique<Car>(std::move(record), *services_);
+        makeCar(std::move(record));
     showGarage();
+}
+
+void Launcher::makeCar(std::shared_ptr<CarData> record) {
+    car_ = std::make_unique<Car>(std::move(record), *services_);
+    carSound = std::make_unique<CarSound2>([this] {
+        if (Car* car = getCar()) car->startVibro();
+    });
+    car_->engineSound = [sound = carSound.get()](double speed) { sound->setSpeed(speed); };
 }
 
 void Launcher::showGarage() {

@@ -27,6 +27,7 @@ class AssetsOrganizer;
 class Black;
 class Car;
 class CarShelf;
+class CarSound2;
 class CarSetup;
 class Char;
 struct CarData;
@@ -37,6 +38,7 @@ class GroundProxy;
 class LockedItemsMgr;
 class Main;
 class Map;
+class Mixer;
 class ParticlesManager;
 class Start;
 
@@ -56,6 +58,10 @@ public:
     engine::display::Keeper<Black> black;
     // The exhaust and flames of the car's add-on items, made once the start assets are in.
     std::unique_ptr<ParticlesManager> particleManager;
+    // Sounds at a play speed (the finish's bursts), made at start.
+    std::unique_ptr<Mixer> mixer;
+    // The engine sound of the run's car, made with the car; the level run starts and stops it.
+    std::unique_ptr<CarSound2> carSound;
     Main* main = nullptr;
     std::function<void()> onLoaderComplete;
     // The skeletal factory, once start has made it.
@@ -108,6 +114,8 @@ private:
     void shelfStep();
     // Makes the garage on the first entry, puts it on top and shows it with the car.
     void showGarage();
+    // Makes the run's car and its engine sound, wired to the car's drive.
+    void makeCar(std::shared_ptr<CarData> record);
     // Stops the garage's step and takes it off.
     void leaveGarage();
     void onRidingLoaded();

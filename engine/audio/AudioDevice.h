@@ -68,7 +68,8 @@ public:
     int channelCount() const { return static_cast<int>(voices_.size()); }
 
     // The mixer's volume (0 to MIX_MAX_VOLUME) for a level. A level of 1 is a
-    // sound's own loudness; the mixer cannot amplify, so louder ones clamp.
+    // sound's own loudness; the mixer cannot amplify, so louder ones give its
+    // full volume and the channel applies the rest itself.
     static int mixerVolume(double level);
 
 private:

@@ -15,8 +15,9 @@ public:
     bool playing() const;
     void stop();
 
-    // The level asked for: 1 is the sound's own loudness; above 1 is kept
-    // here but the mixer clamps it to 1; below 0 counts as 0.
+    // The level asked for: 1 is the sound's own loudness; above 1 is a real
+    // gain, applied in software with a limiter that keeps the sound from
+    // clipping; below 0 counts as 0.
     double volume() const;
     void setVolume(double volume);
     // -1 is fully left, 0 centre, 1 fully right.

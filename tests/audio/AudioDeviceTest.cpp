@@ -170,17 +170,38 @@ TEST_F(AudioTest, LevelsAboveOneClampAtTheMixerAndBadLevelsAreSilent) {
     EXPECT_DOUBLE_EQ(setLater->volume(), 3.5);
 }
 
-TEST_F(AudioTest, LoudLevelPlaysAtFullScaleWithoutWrapping) {
-    const auto sound = constantSound(TEN_MS, 0.6f, -0.6f);
-    MixCapture capture;
-    auto channel = device->play(sound, {.volume = 3.5});
-    ASSERT_TRUE(channel);
-    playToEnd(*channel, capture);
-    const auto heard = capture.samples();
-    ASSERT_EQ(heard.size(), 2 * TEN_MS);
-    for (std::size_t i = 0; i < heard.size(); i += 2) {
-        ASSERT_FLOAT_EQ(heard[i], 0.6f);
-        ASSERT_FLOAT_EQ(heard[i + 1], -0.6f);
+// Above 1 the level is a gain of its own; where it would pass full scale, the limiter holds
+// the peaks just under it, so nothing clips or wraps. Fed sounds get the same gain.
+TEST_F(AudioTest, LevelsAboveOneAmplifyThroughALimiterThatNeverClips) {
+    struct Case {
+        float sample;
+        double level;
+        bool fed;
+        float heard;
+    };
+    const float ceiling = 0.98f;
+    for (const Case c : {Case{0.25f, 2, false, 0.5f}, Case{0.6f, 3.5, false, ceiling},
+                         Case{0.6f, 1, false, 0.6f}, Case{0.3f, 1.2, false, 0.36f},
+                         Case{0.25f, 2, true, 0.5f}, Case{0.9f, 2.68, true, ceiling}}) {
+        SCOPED_TRACE(testing::Message() << c.sample << " at " << c.level << (c.fed ? " fed" : ""));
+        MixCapture capture;
+        int blocks = 0;
+        auto feeder = [&](std::span<float> block) {
+            std::fill(block.begin(), block.end(), c.sample);
+            return ++blocks == 1 ? block.size() / 2 : 0;
+        };
+        auto channel = c.fed ? device->playFed(feeder, c.level)
+                             : device->play(constantSound(TEN_MS, c.sample, -c.sample),
+                                            {.volume = c.level});
+        ASSERT_TRUE(channel);
+        ASSERT_TRUE(waitUntil([&] {
+            device->pump();
+            return !channel->playing();
+        }));
+        ASSERT_TRUE(capture.waitForBuffers(2));
+        const auto heard = capture.samples();
+        ASSERT_FALSE(heard.empty());
+        for (float sample : heard) ASSERT_NEAR(std::abs(sample), c.heard, 1e-5f);
     }
 }
 

@@ -10,7 +10,24 @@ namespace {
 
 constexpr std::size_t FRAME_BYTES = sizeof(float) * Sound::CHANNELS;
 
+constexpr double MAX_GAIN = 16;
+// The limiter keeps every sample within the ceiling: it cuts the gain at once where a peak would
+// pass it and lets it recover over about 50 ms.
+constexpr float CEILING = 0.98f;
+constexpr float RECOVERY = 1.0f / (0.05f * Sound::SAMPLE_RATE);
+
 Uint8 sideGain(double gain) { return static_cast<Uint8>(std::lround(255 * std::min(gain, 1.0))); }
+
+// Multiplies the stereo frames by `gain`; `reduction` carries the limiter from buffer to buffer.
+void amplify(std::span<float> out, float gain, float& reduction) {
+    for (std::size_t i = 0; i + 1 < out.size(); i += Sound::CHANNELS) {
+        const float peak = std::max(std::abs(out[i]), std::abs(out[i + 1])) * gain;
+        reduction = std::min(reduction + (1 - reduction) * RECOVERY, 1.0f);
+        if (peak * reduction > CEILING) reduction = CEILING / peak;
+        out[i] *= gain * reduction;
+        out[i + 1] *= gain * reduction;
+    }
+}
 
 }  // namespace
 
@@ -39,7 +56,10 @@ void Voice::setFeeder(Feeder feeder, const Mix_Chunk& silence) {
     chunk_ = silence;
 }
 
-void Voice::setVolume(double volume) { volume_ = volume > 0 ? volume : 0; }
+void Voice::setVolume(double volume) {
+    volume_ = volume > 0 ? volume : 0;
+    gain_.store(static_cast<float>(std::clamp(volume_, 1.0, MAX_GAIN)), std::memory_order_relaxed);
+}
 
 void Voice::setPan(double pan) { pan_ = std::isnan(pan) ? 0 : std::clamp(pan, -1.0, 1.0); }
 
@@ -64,11 +84,13 @@ std::uint64_t Voice::framePosition(std::uint64_t mixed) const {
 void Voice::mixEffect(int, void* stream, int bytes, void* self) {
     auto& voice = *static_cast<Voice*>(self);
     std::size_t frames = static_cast<std::size_t>(bytes) / FRAME_BYTES;
+    std::span<float> out(static_cast<float*>(stream), frames * Sound::CHANNELS);
     if (voice.queue_) {
-        std::span<float> out(static_cast<float*>(stream), frames * Sound::CHANNELS);
         frames = voice.queue_->read(out);
         std::fill(out.begin() + frames * Sound::CHANNELS, out.end(), 0.0f);
     }
+    const float gain = voice.gain_.load(std::memory_order_relaxed);
+    if (gain > 1 || voice.limiter_ < 1) amplify(out, gain, voice.limiter_);
     const std::uint64_t mixed = voice.framesMixed_.fetch_add(frames, std::memory_order_relaxed);
     // SDL_mixer does not report the end of a repeated sound whose last play
     // ends inside a buffer, so a counted sound ends by its own count.

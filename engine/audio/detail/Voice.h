@@ -50,7 +50,8 @@ public:
     double positionMs() const;
 
     // Mixer effect on the voice's channel, run on the audio thread: counts
-    // the frames mixed and, for a fed voice, writes the queued samples.
+    // the frames mixed, for a fed voice writes the queued samples, and for a
+    // level above 1 applies the gain beyond the mixer's 1 through a limiter.
     static void mixEffect(int channel, void* stream, int bytes, void* self);
 
 private:
@@ -69,6 +70,8 @@ private:
     Mix_Chunk chunk_{};
     std::unique_ptr<SampleBlockQueue> queue_;
     Feeder feeder_;
+    std::atomic<float> gain_{1};  // the part of the level above 1
+    float limiter_ = 1;           // audio thread: the limiter's gain reduction
     std::atomic<bool> finished_{false};
     std::atomic<std::uint64_t> framesMixed_{0};
 };
