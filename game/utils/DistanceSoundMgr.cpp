@@ -47,8 +47,7 @@ void DistanceSoundMgr::update(engine::physics::Vec2 listener) {
             loop.chanel->setVolume(*level);
         } else if (device_) {
             loop.chanel = device_->play(
-                loop.sound,
-                {.plays = engine::audio::AudioDevice::LOOP_FOREVER, .volume = *level});
+                loop.sound, {.plays = engine::audio::AudioDevice::LOOP_FOREVER, .volume = *level});
         }
     }
 }

@@ -55,9 +55,8 @@ TEST_F(LevelAudio, TheStartTriggerPlaysTheMusicAndTheFinishAndTheExitStopIt) {
 
 TEST_F(LevelAudio, ALoopBesideTheCarIsSilentInTheBackgroundAndEndsWithTheScene) {
     game::Car& car = *level()->car;
-    level()->distanceSounds->registerLoop(car.carbody->position(),
-                                          root()->assets->getSound("medinis_01"), 1000, 1,
-                                          car.carbody);
+    level()->distanceSounds->registerLoop(
+        car.carbody->position(), root()->assets->getSound("medinis_01"), 1000, 1, car.carbody);
     runFor(0.1);
     ASSERT_TRUE(loopPlays());
     root()->activate(false);

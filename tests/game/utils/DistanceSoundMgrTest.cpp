@@ -35,7 +35,7 @@ TEST(DistanceLoop, IsLoudestAtItsPointAndFadesToNothingAtItsDistance) {
     struct Case {
         double volume, d;
         std::optional<double> level;
-    } cases[] = {{1, 0, 1},      {1, 250, 0.75},        {1, 999, 0.001},
+    } cases[] = {{1, 0, 1},        {1, 250, 0.75},          {1, 999, 0.001},
                  {0.5, 500, 0.25}, {1, 1000, std::nullopt}, {1, 4000, std::nullopt}};
     for (const Case& c : cases) {
         DistanceLoop loop;
@@ -133,8 +133,10 @@ TEST_F(Loops, ATriggerWithASoundLoopsAroundItUntilItsBlockIsDropped) {
     game::PhysicsData::reset();
     game::Setup::setutpPhysics();
     auto trigger = [](double x, json params) {
-        return json{{"type", "trigger"}, {"x", x},         {"y", 100},       {"scaleX", 1},
-                    {"scaleY", 1},       {"rotation", 0},  {"planb", 1},     {"complex", true},
+        return json{{"type", "trigger"},  {"x", x},
+                    {"y", 100},           {"scaleX", 1},
+                    {"scaleY", 1},        {"rotation", 0},
+                    {"planb", 1},         {"complex", true},
                     {"isDynamic", false}, {"params", params.dump()}};
     };
     json items = json::array({trigger(100, {{"sound", "medinis_01"}, {"sound_dist", 600}}),

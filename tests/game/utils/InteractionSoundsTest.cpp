@@ -30,8 +30,8 @@ TEST(InteractionSounds, AHitSoundsAboveAThousandAndCapsAtSixThousand) {
     struct Case {
         double impulse;
         std::optional<double> level;
-    } cases[] = {{0, std::nullopt},   {1000, std::nullopt}, {1001, 1001.0 / 5000},
-                 {5000, 1},           {6000, 1.2},          {50000, 1.2}};
+    } cases[] = {{0, std::nullopt}, {1000, std::nullopt}, {1001, 1001.0 / 5000},
+                 {5000, 1},         {6000, 1.2},          {50000, 1.2}};
     for (const Case& c : cases) {
         auto level = InteractionSounds::hitLevel(c.impulse);
         ASSERT_EQ(level.has_value(), c.level.has_value()) << c.impulse;
@@ -58,8 +58,14 @@ protected:
             bool complex;
         } placed[] = {{"stone", 100, false}, {"skull", 400, false}, {"stick3", 700, true}};
         for (const auto& p : placed)
-            items.push_back({{"type", p.type}, {"x", p.x}, {"y", 300}, {"scaleX", 1},
-                             {"scaleY", 1}, {"rotation", 0}, {"planb", 1}, {"complex", p.complex},
+            items.push_back({{"type", p.type},
+                             {"x", p.x},
+                             {"y", 300},
+                             {"scaleX", 1},
+                             {"scaleY", 1},
+                             {"rotation", 0},
+                             {"planb", 1},
+                             {"complex", p.complex},
                              {"isDynamic", false}});
         json blocks = json::array({{{"id", 0}, {"name", "ground0"}, {"itemsArray", items}}});
         engine::json::Document file(
@@ -84,8 +90,8 @@ protected:
         auto target = named("Item_" + item);
         ASSERT_TRUE(target) << item;
         auto box = target->bounds();
-        auto ball = Body::create(engine::physics::BodyType::Dynamic,
-                                 {box.x + box.width / 2, box.y - 45});
+        auto ball =
+            Body::create(engine::physics::BodyType::Dynamic, {box.x + box.width / 2, box.y - 45});
         ball->addShape(engine::physics::Shape::circle(40));
         ball->cbTypes().add(InteractionSounds::instance->CAR_BODY_HIT);
         ball->setVelocity({0, speed});
