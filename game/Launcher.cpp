@@ -204,7 +204,7 @@ void Launcher::onSceneSelect(int index) {
         GameMusic* music = game_->gameMusic.get();
         if (!music) return game_->startGame();
         music->prepare(index + 1, [this] {
-            if (game_) game_->startGame();
+            if (game_ && game_->isSetUp()) game_->startGame();
         });
     });
 }
