@@ -6,11 +6,13 @@
 #include "engine/anim/AnimationClock.h"
 #include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/app/Files.h"
 #include "engine/app/Timers.h"
 #include "engine/display/Event.h"
 #include "engine/display/Stage.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
+#include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
@@ -23,6 +25,8 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
+#include "game/utils/DistanceSoundMgr.h"
+#include "game/utils/GameMusic.h"
 #include "game/utils/GiftsManager.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/LockedItemsMgr.h"
@@ -112,13 +116,17 @@ void Game::buildLevel() {
             if (Launcher::instance && Launcher::instance->mixer)
                 Launcher::instance->mixer->playSound(name, volume, speed);
         };
-        // The positional-sound manager is made here the first time.
+        Application* app = Application::current();
+        distanceSounds = std::make_unique<DistanceSoundMgr>(app ? app->audio() : nullptr);
+        groundManager->distanceSounds = distanceSounds.get();
     }
     groundManager->sceneId = sceneId;
     groundManager->setup(*groundDisplay_, *space_, *planA_, *planB_, *planB2_, *planCar_);
     if (!camera) camera = std::make_unique<Camera>(Launcher::screenSize);
     groundManager->camera = camera.get();
-    // The music player is made here the first time.
+    if (!gameMusic && Launcher::instance && Launcher::instance->assets)
+        gameMusic =
+            std::make_unique<GameMusic>(*Launcher::instance->assets, engine::app::Files::appDir());
     camera->display = world_;
     camera->zoom(START_ZOOM);
     camera->setScale(float(groundManager->groundData->cameraZoom()));
@@ -273,7 +281,7 @@ void Game::frame(int64_t nowMs) {
     background_->yOffset(-world_->y() / world_->scaleY());
     menu_->unpdateCarSpeed(float(car->carSpeed.value_or(0)));
     if (irisFollows_) followWithIris();
-    // The positional sounds follow the car's body here.
+    distanceSounds->update(car->carbody->position());
     if (particles_) particles_->update(car->power);
 }
 
@@ -302,7 +310,7 @@ void Game::followWithIris() {
 }
 
 void Game::onStart() {
-    // The scene's music starts playing here (track sceneId + 1).
+    if (gameMusic) gameMusic->play(sceneId + 1);
 }
 
 void Game::onFinish() {
@@ -315,7 +323,7 @@ void Game::onFinish() {
         FINAL_DELAY);
     car->breakOn = true;
     if (CarSound2* sound = engineSound()) sound->stop();
-    // The music stops here.
+    if (gameMusic) gameMusic->stop();
     TazuAnalytics::endEvent(
         levelName(sceneId),
         TazuAnalytics::Params{{"completed", "true"},
@@ -358,7 +366,7 @@ void Game::exitLevel() {
         if (exitGame) exitGame();
         if (Black* black = black_.get()) black->stop();
     });
-    // The music stops here.
+    if (gameMusic) gameMusic->stop();
 }
 
 void Game::replayLevel() {
@@ -374,7 +382,7 @@ void Game::replayLevel() {
                                    init(sceneId, *car);
                                    startGame();
                                }});
-    // The music stops here.
+    if (gameMusic) gameMusic->stop();
 }
 
 void Game::clearLevel() {
@@ -396,7 +404,7 @@ void Game::clearLevel() {
     setUp_ = false;
     menu_->clear();
     if (CarSound2* sound = engineSound()) sound->silence();
-    // The positional loops are forgotten here.
+    distanceSounds->clear();
     engine::anim::AnimationClock::shared().purge();
     auto& pools = ObjectPool::instance();
     pools.destroyAll<Dust>();
@@ -410,10 +418,12 @@ CarSound2* Game::engineSound() {
 void Game::activate(bool active) {
     if (!setUp_) return;
     groundManager->gameOn = active;
-    if (active)
+    if (active) {
         arm();
-    else
+    } else {
         disarm();
+        distanceSounds->silence();  // they play outside the sound manager's mute
+    }
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ class BlackHole;
 class Camera;
 class Car;
 class CarSound2;
+class DistanceSoundMgr;
+class GameMusic;
 class GiftsManager;
 class GroundManager;
 class GroundProxy;
@@ -42,6 +44,9 @@ public:
     int sceneId = 0;
     std::unique_ptr<Camera> camera;
     std::unique_ptr<GroundManager> groundManager;
+    // The scenes' music (the root prepares each scene's track) and the positional loops.
+    std::unique_ptr<GameMusic> gameMusic;
+    std::unique_ptr<DistanceSoundMgr> distanceSounds;
     Hood* menu() const { return menu_.get(); }
 
     // The root's roads back to the map: after a finish (scene index, gift count) and after exit.

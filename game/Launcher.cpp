@@ -22,6 +22,7 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/AssetsOrganizer.h"
 #include "game/utils/DrawManager.h"
+#include "game/utils/GameMusic.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/utils/ParticlesManager.h"
 #include "game/utils/Setup.h"
@@ -200,8 +201,11 @@ void Launcher::onSceneSelect(int index) {
     levels_->getScene(index, [this, index](GroundData2* record) {
         if (!record) return exitGame();  // nothing to play: back to the map, nothing lost
         game_->init(index, *car_);
-        // The music player prepares the scene's track and completes into startGame.
-        game_->startGame();
+        GameMusic* music = game_->gameMusic.get();
+        if (!music) return game_->startGame();
+        music->prepare(index + 1, [this] {
+            if (game_ && game_->isSetUp()) game_->startGame();
+        });
     });
 }
 

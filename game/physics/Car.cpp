@@ -14,6 +14,7 @@
 #include "game/PhysicsData.h"
 #include "game/garage/items/Item.h"
 #include "game/tools/utils/Time.h"
+#include "game/utils/InteractionSounds.h"
 
 namespace game {
 
@@ -297,13 +298,15 @@ void Car::setDisplay(engine::display::Sprite* layer) {
 void Car::setupCbTypes(engine::physics::CbType carType, engine::physics::CbType wheelType,
                        engine::physics::CbType allType, engine::physics::CbType waterType) {
     compound->cbTypes().add(carType);
+    // The level's collision sounds mark the body and the wheels too.
+    const InteractionSounds* sounds = InteractionSounds::instance;
     for (const auto& wheel : {rearWheel, frontWheel}) {
         wheel->cbTypes().add(wheelType);
         wheel->cbTypes().add(allType);
+        if (sounds) wheel->cbTypes().add(sounds->CAR_WHEEL_HIT);
     }
     carbody->cbTypes().add(allType);
-    // The interaction sounds' body-hit and wheel-hit types join the body and the wheels here
-    // once the level's sounds exist.
+    if (sounds) carbody->cbTypes().add(sounds->CAR_BODY_HIT);
     waterType_ = waterType;
 }
 

@@ -17,6 +17,7 @@
 #include "game/log.h"
 #include "game/proxy/GroundItem.h"
 #include "game/tools/display/ArmatureClip.h"
+#include "game/utils/DistanceSoundMgr.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/FinishTop.h"
 #include "game/view/Gift.h"
@@ -59,6 +60,11 @@ std::string textParam(const GroundItem& item, const char* key, const std::string
     return it != item.paramsObject.end() && it->is_string() && !it->get<std::string>().empty()
                ? it->get<std::string>()
                : fallback;
+}
+
+double numberParam(const GroundItem& item, const char* key) {
+    auto it = item.paramsObject.find(key);
+    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : 0;
 }
 
 bool flagParam(const GroundItem& item, const char* key) {
@@ -216,11 +222,16 @@ void ComplexItemsFactory::gift(GroundItem& item, Vec2 at, const Target& target) 
     body->userData().set("emotion", textParam(item, "emotion"));
 }
 
-// The positional loop of a trigger's `sound` is registered here once level audio exists.
+// A trigger with a `sound` (and no `remove`) loops it around itself, heard within `sound_dist`,
+// until its body leaves the space.
 void ComplexItemsFactory::trigger(GroundItem& item, Vec2 at, const Target& target) {
     auto body = sensor(item, at, target);
     body->userData().set("params", item.paramsObject);
     body->userData().set("dispose", flagParam(item, "dispose"));
+    std::string sound = textParam(item, "sound");
+    if (distanceSounds && textParam(item, "remove").empty() && !sound.empty())
+        distanceSounds->registerLoop(body->position(), assets_.getSound(sound),
+                                     numberParam(item, "sound_dist"), 1, body);
     body->cbTypes().add(types_.trigger);
 }
 
@@ -238,6 +249,7 @@ std::shared_ptr<Body> ComplexItemsFactory::stick(GroundItem& item, Vec2 at, cons
     for (const auto& shape : body->shapes()) shape->scale(item.scaleX, item.scaleY);
     body->setRotation(item.rotation);
     body->cbTypes().add(types_.cb);
+    body->cbTypes().add(types_.sounding);
     target.space.addBody(body);
     auto picture = std::make_unique<Image>(assets_.getTexture(textParam(item, "image", item.type)));
     picture->setPivot(picture->width(), picture->height() / 2);

@@ -28,14 +28,16 @@ class SkeletonFactory;
 
 namespace game {
 
+class DistanceSoundMgr;
 class LockedItemsMgr;
 struct GroundItem;
 
 class ComplexItemsFactory {
 public:
-    // The callback types the world builder hands out: pinned sticks get `cb`, each sensor its own.
+    // The callback types the world builder hands out: pinned sticks get `cb` and `sounding` (their
+    // hits sound), each sensor its own.
     struct CbTypes {
-        engine::physics::CbType cb, trigger, pickup, gift, finish;
+        engine::physics::CbType cb, trigger, pickup, gift, finish, sounding;
     };
     // Where a composite item goes: its space and plane, and the block lists that own its bodies
     // and joints.
@@ -53,6 +55,8 @@ public:
 
     // Asked whether a pickup's key is still locked; without it no pickup is built.
     LockedItemsMgr* lockedItems = nullptr;
+    // Where a trigger's `sound` loops; without it triggers are silent.
+    DistanceSoundMgr* distanceSounds = nullptr;
 
     // The decoration's picture, not yet placed; an image of an absent texture shows nothing.
     std::unique_ptr<engine::display::DisplayObject> createDecoration(GroundItem& item);

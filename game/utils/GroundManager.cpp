@@ -30,8 +30,10 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/Camera.h"
+#include "game/utils/CollisionSound.h"
 #include "game/utils/ComplexItemsFactory.h"
 #include "game/utils/GiftsManager.h"
+#include "game/utils/InteractionSounds.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/Dust.h"
 #include "game/view/FinishTop.h"
@@ -61,6 +63,26 @@ constexpr unsigned DUST_POOL_SIZE = 100;
 constexpr double ITEM_TOP = GroundManager::BLOCK_Y - GroundManager::blockSizeH / 2;
 // A plain body of one of these kinds shows its picture at its scale divided by the entry.
 const std::map<std::string, float> scaleRegister = {{"stick4", 2}};
+// The hit sound of each sounding kind: stone, wood, beach ball, balloon and skull.
+const std::map<std::string, CollisionSound> soundsRegister = [] {
+    const struct {
+        const char* prefix;
+        std::vector<const char*> kinds;
+    } groups[] = {
+        {"akmuo_0",
+         {"diamond1", "diamond2", "diamond3", "brick", "brick2", "brick3", "stone", "stoneball"}},
+        {"medinis_0", {"stick", "stick2", "stick3", "stick4", "stump"}},
+        {"atsitrenkia_kamuoli_0", {"beach"}},
+        {"atsitrenkia_baliona_0", {"balloonblue", "balloonred"}},
+        {"Atsitrenkia_kaukole", {"skull"}},
+    };
+    std::map<std::string, CollisionSound> table;
+    for (const auto& group : groups)
+        for (const char* kind : group.kinds) table[kind] = {group.prefix};
+    return table;
+}();
+// Sounding bodies without a record of their own, the pinned sticks, sound as wood.
+const char* const DEFAULT_HIT_SOUND = "medinis_0";
 // A collision this strong or weaker raises no dust; the puff's size is the impulse over 7000.
 constexpr double DUST_IMPULSE = 1000, DUST_SIZE_PER_IMPULSE = 1.0 / 7000;
 // A wheel skids when its rim would run 20 points per radian faster than it moves.
@@ -179,11 +201,15 @@ GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundP
       assets_(assets),
       levels_(levels),
       oneWayType_(CbType::make()),
+      sounds_(std::make_unique<InteractionSounds>()),
       factory_(std::make_unique<ComplexItemsFactory>(
           assets, skeletons,
-          ComplexItemsFactory::CbTypes{ALL_HIT, TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB})),
+          ComplexItemsFactory::CbTypes{ALL_HIT, TRIGGER_HIT, PICKUP_HIT, GIFT_HIT, FINISH_CB,
+                                       sounds_->CAR_BODY_HIT_STICK})),
       ripple_(std::make_shared<engine::render::RippleVertexShader>()) {
     makeListeners();
+    sounds_->resgister(CbEvent::Begin, sounds_->CAR_BODY_HIT_STICK, sounds_->CAR_BODY_HIT,
+                       DEFAULT_HIT_SOUND);
     ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
     onSplash = [&assets](const SplashAt& at) { throwSplash(assets, at); };
 }
@@ -228,6 +254,7 @@ void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite
     groundData->renew();
     factory_->renew();
     factory_->lockedItems = lockedItemMgr;
+    factory_->distanceSounds = distanceSounds;
     startClip_ = nullptr;
     finished_ = false;
     display_ = &display;
@@ -237,6 +264,7 @@ void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite
     planB2_ = &planB2;
     carPlan_ = &carPlan;
     for (const auto& listener : listeners_) space.addListener(listener);
+    sounds_->setSpace(space);
     blocks.push_back(createGroundBlock(0));
     driver_ = Launcher::getChar();
 }
@@ -346,7 +374,10 @@ void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) 
         addSurfaceBand(*body, item);
     }
     if (item.type == "oneway") body->cbTypes().add(oneWayType_);
-    // Sounding kinds get their hit sound here.
+    if (auto sound = soundsRegister.find(item.type); sound != soundsRegister.end()) {
+        body->cbTypes().add(sounds_->CAR_BODY_HIT_STICK);
+        body->userData().set("soundOnColision", sound->second);
+    }
     if (!item.isDynamic) block.staticBodies.push_back(body);
     ComplexItemsFactory::setupBody(item, *body);
 }

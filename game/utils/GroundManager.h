@@ -43,10 +43,12 @@ class ArmatureClip;
 class Camera;
 class Char;
 class ComplexItemsFactory;
+class DistanceSoundMgr;
 class FinishTop;
 class GiftsManager;
 class GroundData2;
 class GroundProxy;
+class InteractionSounds;
 struct GroundBlockDataItem2;
 struct GroundItem;
 class LockedItemsMgr;
@@ -95,6 +97,8 @@ public:
     // pickups are neither built nor collected.
     GiftsManager* giftsManager = nullptr;
     LockedItemsMgr* lockedItemMgr = nullptr;
+    // The level run's positional loops, which triggers with a sound join; none: they are silent.
+    DistanceSoundMgr* distanceSounds = nullptr;
 
     // Where one splash of a body entering water goes: its x, the water's top (its lowest y), the
     // impulse scale, and the plane and child index just behind the water.
@@ -170,6 +174,8 @@ private:
                             *carPlan_ = nullptr;
     engine::physics::Aabb sampleAABB{0, 0, blockSize, 5000};
     const engine::physics::CbType oneWayType_;
+    // Made before the factory, which hands out its sounding type.
+    std::unique_ptr<InteractionSounds> sounds_;
     std::unique_ptr<ComplexItemsFactory> factory_;
     // The vertex program that ripples every surface band.
     std::shared_ptr<engine::render::Program> ripple_;

@@ -21,6 +21,7 @@
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/ParticlesManager.h"
+#include "game/view/Black.h"
 #include "game/view/Hood.h"
 #include "game/view/Pedal.h"
 #include "game/window/Final.h"
@@ -43,12 +44,12 @@ protected:
     static Launcher* root() { return Launcher::instance; }
     static Game* level() { return root()->game(); }
 
-    // Opens a scene and waits until the opening iris has gone.
+    // Opens a scene and waits until the opening iris has gone (it opens once the music is in).
     void play(int scene) {
         root()->onSceneSelect(scene);
         ASSERT_TRUE(
             runUntil([] { return level() && level()->isSetUp() && level()->car->space(); }));
-        runFor(2.5);
+        ASSERT_TRUE(runUntil([] { return !root()->black.onDisplay(); }));
     }
     bool onRoot() const { return level() && level()->parent() == root(); }
 };

@@ -8,6 +8,7 @@
 #include "game/physics/Car.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/Camera.h"
+#include "game/view/Black.h"
 #include "game/view/GarageHood.h"
 #include "game/view/Hood.h"
 #include "game/view/Pedal.h"
@@ -54,7 +55,8 @@ TEST_F(MainRoad, GoesByTouchThroughASceneAndBack) {
     tap(root().map()->button(0));
     ASSERT_TRUE(runUntil([] { return root().game() && root().game()->isSetUp(); }));
     game::Game& level = *root().game();
-    runFor(2.5);  // the opening iris
+    // The opening iris, once the scene's music is in.
+    ASSERT_TRUE(runUntil([] { return !root().black.onDisplay(); }));
     EXPECT_NE(car.space(), nullptr);
     float restingZoom = level.camera->zoomLevel, needle = level.menu()->speedometer().needleAngle();
     double startX = car.position().x;

@@ -7,6 +7,7 @@
 #include "game/physics/CarData.h"
 #include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/view/Black.h"
 #include "game/view/Hood.h"
 #include "game/window/Final.h"
 #include "game/window/Map.h"
@@ -16,8 +17,6 @@ namespace autoplay {
 
 namespace {
 
-// The black cover takes every touch until the opening iris has gone.
-constexpr double OPENING_SECONDS = 2.5;
 // The level-end window pops in over half a second after it is added.
 constexpr double WINDOW_POP_SECONDS = 0.6;
 
@@ -68,7 +67,10 @@ bool enterScene(game::Application& app, int scene, std::string& error, bool orUn
         return level && level->isSetUp() && level->sceneId == scene && level->car->space();
     };
     if (!runUntil(app, placed, 10)) return fail(error, "the scene never started");
-    for (double t = 0; t < OPENING_SECONDS; t += 1.0 / 60) app.frame(1.0 / 60);
+    // The black cover takes every touch until the opening iris has gone; the opening waits for
+    // the scene's music to load.
+    if (!runUntil(app, [] { return !root()->black.onDisplay(); }, 30))
+        return fail(error, "the scene never opened");
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/physics/CarBody.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/DrawManager.h"
+#include "game/view/Black.h"
 #include "game/view/GarageHood.h"
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
@@ -70,7 +71,8 @@ TEST_F(PaintOnTheCar, AStrokeInTheGarageStaysThroughASceneAndBackOnTheShelf) {
     EXPECT_EQ(root().game()->car->carBodySprite, &body);
     EXPECT_EQ(canvasColor(body, from), 0x0000ffu) << "in the scene";
 
-    runFor(2.5);  // the opening iris
+    // The opening iris, once the scene's music is in.
+    ASSERT_TRUE(runUntil([] { return !root().black.onDisplay(); }));
     root().game()->exitLevel();
     ASSERT_TRUE(runUntil([] { return shown(root().map()); }));
     root().openGarage();
