@@ -178,13 +178,21 @@ class Level:
     def start_post(self, X, base=GROUND):
         """The start lights, and the trigger that lights them as the car rolls past."""
         self.deco("animation_Start", X, base + 4)
-        self.trigger(X + 260, base - CAR, id="Start", scale=3)
+        self.trigger(X + 450, base - CAR, id="Start", scale=3)
 
     def trigger(self, X, y, scale=2.5, **params):
         p = dict(TRIGGER_KEYS)
         p.update(params)
         p.setdefault("id", "")
         self.item("trigger", X, y, complex_=True, sx=scale, sy=scale, params=p)
+
+    def ambience(self, X, sound, base=GROUND):
+        """A loop heard around X, from a trigger high above the car's reach."""
+        self.trigger(X, base - 800, scale=1, sound=sound, dispose=False)
+
+    def event(self, X, sound, base=GROUND):
+        """A sound played once as the car passes X."""
+        self.trigger(X, base - CAR, event_sound=sound)
 
     def gift(self, X, y, emotion=None):
         self.item("gift", X, y, complex_=True, params={"emotion": emotion} if emotion else None)
@@ -220,16 +228,20 @@ class Level:
             f.write("\n")
 
 
-def trees(level, X0, X1, kinds, step=420, heights=None, seed=0):
-    """Scenery along a stretch: pictures standing behind the ground, in a repeating order."""
+def trees(level, X0, X1, kinds, step=420, seed=0):
+    """Scenery along a stretch: pictures standing behind the ground, in a repeating order.
+    Returns where each kind stands."""
+    placed = []
     i = seed
     X = X0
     while X < X1:
         kind, height = kinds[i % len(kinds)]
         s = 0.8 + 0.3 * ((i * 7) % 5) / 4
         level.ground_deco(kind, X, height, s=s, flip=i % 2 == 1)
+        placed.append((kind, X))
         X += step * (0.8 + 0.4 * ((i * 3) % 4) / 3)
         i += 1
+    return placed
 
 
 FOREST = [("pine", 280), ("fir", 220), ("pine", 280), ("bush", 90)]
@@ -239,6 +251,8 @@ def level_1():
     """Fir forest: a first drive with one log to jump, balloons, a big hill and a pond."""
     lv = Level(1, (673.6, 386), ["ground4"] * 10, planb="planB_4")
     trees(lv, 100, 9800, FOREST)
+    for X in (2000, 6000):
+        lv.ambience(X, "loop_birds")
     lv.start_post(560)
     lv.gift(1300, GROUND - CAR)
     lv.on_ground("hill_yellow", 1900)
@@ -272,6 +286,9 @@ def level_2():
     """Leafy wood: a drop into the wood, hills, a stone and a log to hop, bricks and a pond."""
     lv = Level(2, (1790.6, -10), ["ground5"] * 11, zoom=1, planb="planB_4")
     trees(lv, 100, 10800, WOOD, seed=1)
+    for X in (3000, 7000):
+        lv.ambience(X, "loop_birds")
+    lv.event(5800, "event_cuckoo")
     lv.start_post(1650)
     lv.on_ground("hill_yellow", 2600)
     lv.gift(2600, GROUND - 131 - CAR)
@@ -295,6 +312,9 @@ def level_3():
     """Beach: beach balls, a sand tower, a pool and a kicker that flies over a gift."""
     lv = Level(3, (514.2, 366.2), ["ground6"] * 11, planb="planB_2")
     trees(lv, 100, 10800, BEACH, seed=2)
+    for X in (4100, 8000):
+        lv.ambience(X, "loop_waves")
+    lv.event(6200, "event_seagull")
     lv.start_post(380)
     lv.pile("beach", 1300, 3, 2)
     lv.gift(2000, GROUND - CAR)
@@ -316,7 +336,10 @@ def level_3():
 def level_4():
     """Red cave: two lava pools under plank bridges, a stone and a log, crystals and torches."""
     lv = Level(4, (1496.6, 376), ["ground7"] * 12, empty_setup=True)
-    trees(lv, 100, 11800, RED_CAVE, step=360, seed=3)
+    torches = trees(lv, 100, 11800, RED_CAVE, step=360, seed=3)
+    for X in (3000, 8300):
+        lv.ambience(X, "loop_lava")
+    lv.ambience(next(X for kind, X in torches if kind == "torch" and X > 5000), "loop_fire")
     lv.start_post(1360)
     lv.gift(2200, GROUND - CAR)
     lv.water(3000, 560, "lava")
@@ -340,7 +363,10 @@ def level_4():
 def level_5():
     """Castle: brick heaps to scatter, a drawbridge over pillars and a brick wall to hop."""
     lv = Level(5, (1561.8, 388.2), ["ground8"] * 12, planb="planB_4")
-    trees(lv, 100, 11800, CASTLE, step=520, seed=4)
+    torches = trees(lv, 100, 11800, CASTLE, step=520, seed=4)
+    for X in [X for kind, X in torches if kind == "torch"][::2]:
+        lv.ambience(X, "loop_fire")
+    lv.event(2900, "event_bell")
     lv.start_post(1420)
     lv.pile("brick", 2300, 2, 2)
     lv.gift(3200, GROUND - CAR)
@@ -363,6 +389,8 @@ def level_6():
     """Cave: diamonds and skulls to scatter, a tall stone, a big hill, a pool and a log."""
     lv = Level(6, (1676, 382.8), ["ground9"] * 13, zoom=0.75, planb="planB_3")
     trees(lv, 100, 12800, CAVE, step=380, seed=5)
+    for X in (3500, 8300, 11000):
+        lv.ambience(X, "loop_drips")
     lv.start_post(1540)
     lv.pile("diamond1", 2400, 5, 2)
     lv.gift(3300, GROUND - CAR)
@@ -386,6 +414,8 @@ def level_7():
     """Rock: stones to hop, a one-way ledge, a raised road, a boulder and a log."""
     lv = Level(7, (1593.8, 245.8), ["ground10"] * 14, zoom=0.7, planb="planB_3")
     trees(lv, 100, 13800, ROCK, step=420, seed=6)
+    for X in (4000, 10000):
+        lv.ambience(X, "loop_wind")
     lv.start_post(1450)
     lv.hurdle("stone", 2500)
     lv.gift(2550, GROUND - 300)
@@ -411,7 +441,9 @@ def level_8():
     """Bare-tree heath: a start down in a hollow, a climb out, hay, a pond and a windmill."""
     blocks = ["ground11", "ground0", "ground0"] + ["ground11"] * 12
     lv = Level(8, (1686.6, 795.2), blocks, zoom=0.8, planb="planB_3")
-    trees(lv, 3100, 14800, HEATH, step=460, seed=7)
+    mills = trees(lv, 3100, 14800, HEATH, step=460, seed=7)
+    for X in [X for kind, X in mills if kind == "malunelis"]:
+        lv.ambience(X, "loop_windmill")
     floor = 850
     lv.wall(1060, floor - 646, "pillar", base=floor)
     lv.path([(1000, floor), (2350, floor), (2950, GROUND), (3150, GROUND)], "brick3")
@@ -459,6 +491,9 @@ def level_9():
     points.append((air * BLOCK + 60, GROUND))
     lv.path(points, "brick3")
     lv.start_post(1560, base=summit)
+    for px, py in points[2::6]:
+        lv.ambience(px, "loop_wind", base=py)
+    lv.event(air * BLOCK + 300, "event_horn")
     for i, (px, py) in enumerate(points[2:-2:2]):
         lv.deco(SNOW[i % 3][0], px - 300, py - SNOW[i % 3][1] / 2 + 20, s=0.9)
     trees(lv, air * BLOCK + 200, (air + 5) * BLOCK - 100, SNOW, step=420, seed=8)

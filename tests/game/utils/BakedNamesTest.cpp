@@ -158,7 +158,8 @@ void itemNames(const nlohmann::json& item, std::vector<Asked>& rows) {
     auto text = [&](const char* key) {
         return params.is_object() && params.contains(key) ? params[key].get<std::string>() : "";
     };
-    if (!text("event_sound").empty()) rows.push_back({Kind::Sound, text("event_sound"), RIDING});
+    for (const char* key : {"event_sound", "sound"})
+        if (!text(key).empty()) rows.push_back({Kind::Sound, text(key), RIDING});
     if (item.at("graphic")) {
         if (type == "animation_ArrowAni")
             rows.push_back({Kind::Texture, "arror", GARAGE});
