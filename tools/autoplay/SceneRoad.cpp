@@ -69,7 +69,8 @@ bool enterScene(game::Application& app, int scene, std::string& error, bool orUn
     if (!runUntil(app, placed, 10)) return fail(error, "the scene never started");
     // The black cover takes every touch until the opening iris has gone; the opening waits for
     // the scene's music to load.
-    if (!runUntil(app, [] { return !root()->black.onDisplay(); }, 30))
+    if (!runUntil(
+            app, [] { return !root()->black.onDisplay(); }, 30))
         return fail(error, "the scene never opened");
     return true;
 }
