@@ -1,6 +1,8 @@
 // The sound of a scene on the real application: its music, started by the start trigger and
 // stopped at the finish and on exit, and a positional loop that follows the car, falls silent in
 // the background and ends with the scene.
+#include <stdexcept>
+
 #include "engine/assets/AssetManager.h"
 #include "engine/physics/Body.h"
 #include "game/Game.h"
@@ -37,7 +39,12 @@ protected:
         const auto* record = game::SoundManager::record("lev_01");
         return record && record->loop && record->loop->playing();
     }
-    static const game::DistanceLoop& loop() { return level()->distanceSounds->loops().front(); }
+    // The loop the test registers on the car's own body, among the scene's own loops.
+    static const game::DistanceLoop& loop() {
+        for (const auto& loop : level()->distanceSounds->loops())
+            if (loop.itemBody.lock() == level()->car->carbody) return loop;
+        throw std::logic_error("the car's loop is not registered");
+    }
     static bool loopPlays() { return loop().chanel && loop().chanel->playing(); }
 };
 
