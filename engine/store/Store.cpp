@@ -44,18 +44,14 @@ Statement prepare(sqlite3* db, const char* sql, Failure& failure) {
     return Statement(statement);
 }
 
-// Conditions that say nothing about the file itself: the file must not be moved aside.
-bool isTransient(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
+// Only SQLite's own verdict on the file, or a folder standing where the file should
+// be, makes a file bad; a full disk, a size limit or a lock says nothing about it.
+bool isBadFile(const Failure& failure, const fs::path& file) {
+    int code = failure.code & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return true;
+    std::error_code error;
+    fs::file_status status = fs::status(file, error);
+    return fs::exists(status) && !fs::is_regular_file(status);
 }
 
 // Write-ahead log with a sync on every commit: a commit is durable once it returns,
@@ -98,6 +94,8 @@ Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
     Failure failure;
     if (!hasEntries(db, failure)) return failure;
     Statement select = prepare(db, "SELECT key, value FROM entries", failure);
+    if (failure.code == SQLITE_ERROR)
+        return {SQLITE_CORRUPT, "the entries table is not a store's (" + failure.text + ")"};
     if (failure) return failure;
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -157,9 +155,9 @@ void Store::open() {
     if (!failure) return;
     closeDatabase();
     values_.clear();
-    if (isTransient(failure.code) || !fs::exists(fs::symlink_status(file_, error))) {
+    if (!isBadFile(failure, file_)) {
         log("cannot open " + file_.string() + " (" + failure.text +
-            "); starting empty, changes will not be saved");
+            "); the file is left as it is, changes are kept in memory but not saved");
         return;
     }
     std::optional<fs::path> aside = moveAside();

@@ -1,0 +1,76 @@
+// A healthy store under faults that say nothing about its file: the good progress is
+// still there afterwards and nothing good is moved aside.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include "engine/store/Store.h"
+#include "tests/store/TempDir.h"
+
+namespace {
+
+using engine::store::Store;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const json GOOD = {{"map", json::array({1, 2, 3})}};
+
+// In a child limited to files of `limitBytes` (with the signal a larger write raises
+// ignored), opens the store and flushes a value larger than the limit. The child
+// exits 0 when the flush failed and the store still holds the value.
+void openUnderSizeLimit(const fs::path& dir, rlim_t limitBytes) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{limitBytes, limitBytes};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        Store store("map_state", dir);
+        store.set("big", std::string(4 * limitBytes, 'x'));
+        if (store.flush()) _exit(1);
+        _exit(store.get("big") ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+struct Fault {
+    const char* what;
+    std::function<void(const fs::path& dir)> run;
+};
+
+const Fault FAULTS[] = {
+    // The shared-memory file cannot be made, so the open itself fails.
+    {"size limit below the shared-memory file",
+     [](const fs::path& dir) { openUnderSizeLimit(dir, 4096); }},
+    {"size limit reached by a flush",
+     [](const fs::path& dir) { openUnderSizeLimit(dir, 256 * 1024); }},
+};
+
+TEST(StoreFault, GoodProgressSurvivesAndNothingGoodIsMovedAside) {
+    for (const Fault& fault : FAULTS) {
+        SCOPED_TRACE(fault.what);
+        TempDir dir;
+        {
+            Store store("map_state", dir.path());
+            for (const auto& [key, value] : GOOD.items()) store.set(key, value);
+            ASSERT_TRUE(store.flush());
+        }
+        fault.run(dir.path());
+        testing::internal::CaptureStderr();
+        Store store("map_state", dir.path());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(store.data(), GOOD);
+        EXPECT_FALSE(fs::exists(dir.path() / "map_state.sqlite.bad-1"));
+    }
+}
+
+}  // namespace
