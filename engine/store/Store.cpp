@@ -182,15 +182,17 @@ std::optional<fs::path> Store::moveAside() const {
     for (int n = 1; n <= MAX_ASIDE_FILES; ++n) {
         fs::path aside = withSuffix(file_, ".bad-" + std::to_string(n));
         if (fs::exists(fs::symlink_status(aside, error))) continue;
-        fs::rename(file_, aside, error);
-        if (error) return std::nullopt;
+        // The companions go first: a log left behind by a stop between the renames
+        // would be replayed into, or deleted by, the next database. Stopped there, the
+        // file stays in place and the next move puts it beside its companions.
         for (const char* companion : COMPANIONS) {
             fs::path from = withSuffix(file_, companion);
             if (!fs::exists(fs::symlink_status(from, error))) continue;
-            // A log left behind would be replayed into the new database.
             fs::rename(from, withSuffix(aside, companion), error);
             if (error) return std::nullopt;
         }
+        fs::rename(file_, aside, error);
+        if (error) return std::nullopt;
         return aside;
     }
     return std::nullopt;
