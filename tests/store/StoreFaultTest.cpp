@@ -42,17 +42,35 @@ void openUnderSizeLimit(const fs::path& dir, rlim_t limitBytes) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+void runSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
 struct Fault {
     const char* what;
     std::function<void(const fs::path& dir)> run;
+    json expected;
 };
 
 const Fault FAULTS[] = {
     // The shared-memory file cannot be made, so the open itself fails.
     {"size limit below the shared-memory file",
-     [](const fs::path& dir) { openUnderSizeLimit(dir, 4096); }},
+     [](const fs::path& dir) { openUnderSizeLimit(dir, 4096); }, GOOD},
     {"size limit reached by a flush",
-     [](const fs::path& dir) { openUnderSizeLimit(dir, 256 * 1024); }},
+     [](const fs::path& dir) { openUnderSizeLimit(dir, 256 * 1024); }, GOOD},
+    {"table name of another case",
+     [](const fs::path& dir) {
+         runSql(dir / "map_state.sqlite",
+                "ALTER TABLE entries RENAME TO moved; ALTER TABLE moved RENAME TO Entries;");
+         Store store("map_state", dir);
+         EXPECT_EQ(store.data(), GOOD);
+         store.set("gifts", 3);
+         EXPECT_TRUE(store.flush());
+     },
+     {{"map", GOOD["map"]}, {"gifts", 3}}},
 };
 
 TEST(StoreFault, GoodProgressSurvivesAndNothingGoodIsMovedAside) {
@@ -68,7 +86,7 @@ TEST(StoreFault, GoodProgressSurvivesAndNothingGoodIsMovedAside) {
         testing::internal::CaptureStderr();
         Store store("map_state", dir.path());
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(store.data(), GOOD);
+        EXPECT_EQ(store.data(), fault.expected);
         EXPECT_FALSE(fs::exists(dir.path() / "map_state.sqlite.bad-1"));
     }
 }
