@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "engine/log/Log.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 // Waiting this long for another connection's lock before giving up.
 constexpr int BUSY_TIMEOUT_MS = 200;
+// Opening tries again while the file is busy (another copy may be creating it), for at
+// most this long: some of SQLite's busy answers come back without any wait.
+constexpr std::chrono::milliseconds OPEN_WAIT{2000};
+constexpr std::chrono::milliseconds OPEN_RETRY_PAUSE{50};
 // Files SQLite may keep next to a database; they travel with it when it is moved aside.
 constexpr std::array<const char*, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
 constexpr int MAX_ASIDE_FILES = 1000;
@@ -128,6 +134,24 @@ Failure openAndRead(const fs::path& file, sqlite3*& db,
     return configure(db);
 }
 
+bool isBusy(const Failure& failure) {
+    int code = failure.code & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+Failure openAndReadWaiting(const fs::path& file, sqlite3*& db,
+                           std::map<std::string, nlohmann::json>& values) {
+    const auto deadline = std::chrono::steady_clock::now() + OPEN_WAIT;
+    while (true) {
+        Failure failure = openAndRead(file, db, values);
+        if (!isBusy(failure) || std::chrono::steady_clock::now() >= deadline) return failure;
+        sqlite3_close_v2(db);
+        db = nullptr;
+        values.clear();
+        std::this_thread::sleep_for(OPEN_RETRY_PAUSE);
+    }
+}
+
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -154,7 +178,7 @@ Store::~Store() { closeDatabase(); }
 void Store::open() {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    Failure failure = openAndRead(file_, db_, values_);
+    Failure failure = openAndReadWaiting(file_, db_, values_);
     if (!failure) return;
     closeDatabase();
     values_.clear();

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "engine/store/Store.h"
 #include "tests/store/TempDir.h"
@@ -49,6 +53,24 @@ void runSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
+// Another connection holding the whole file locked, as a second copy of the game does
+// while it creates or changes the file.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~HeldLock() { sqlite3_close(db_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 struct Fault {
     const char* what;
     std::function<void(const fs::path& dir)> run;
@@ -71,6 +93,32 @@ const Fault FAULTS[] = {
          EXPECT_TRUE(store.flush());
      },
      {{"map", GOOD["map"]}, {"gifts", 3}}},
+    {"file busy at open for a moment",
+     [](const fs::path& dir) {
+         auto lock = std::make_unique<HeldLock>(dir / "map_state.sqlite");
+         std::thread release([&lock] {
+             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+             lock.reset();
+         });
+         Store store("map_state", dir);
+         release.join();
+         EXPECT_EQ(store.data(), GOOD);
+     },
+     GOOD},
+    {"file busy through the whole open",
+     [](const fs::path& dir) {
+         HeldLock lock(dir / "map_state.sqlite");
+         testing::internal::CaptureStderr();
+         Store store("map_state", dir);
+         std::string log = testing::internal::GetCapturedStderr();
+         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+         store.set("map", json::array({1}));
+         testing::internal::CaptureStderr();
+         EXPECT_FALSE(store.flush());
+         testing::internal::GetCapturedStderr();
+         EXPECT_EQ(store.get("map"), json::array({1}));
+     },
+     GOOD},
 };
 
 TEST(StoreFault, GoodProgressSurvivesAndNothingGoodIsMovedAside) {
