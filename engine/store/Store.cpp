@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "engine/log/Log.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 // Waiting this long for another connection's lock before giving up.
 constexpr int BUSY_TIMEOUT_MS = 200;
+// Opening tries again while the file is busy (another copy may be creating it), for at
+// most this long: some of SQLite's busy answers come back without any wait.
+constexpr std::chrono::milliseconds OPEN_WAIT{2000};
+constexpr std::chrono::milliseconds OPEN_RETRY_PAUSE{50};
 // Files SQLite may keep next to a database; they travel with it when it is moved aside.
 constexpr std::array<const char*, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
 constexpr int MAX_ASIDE_FILES = 1000;
@@ -44,18 +50,14 @@ Statement prepare(sqlite3* db, const char* sql, Failure& failure) {
     return Statement(statement);
 }
 
-// Conditions that say nothing about the file itself: the file must not be moved aside.
-bool isTransient(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
+// Only SQLite's own verdict on the file, or a folder standing where the file should
+// be, makes a file bad; a full disk, a size limit or a lock says nothing about it.
+bool isBadFile(const Failure& failure, const fs::path& file) {
+    int code = failure.code & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return true;
+    std::error_code error;
+    fs::file_status status = fs::status(file, error);
+    return fs::exists(status) && !fs::is_regular_file(status);
 }
 
 // Write-ahead log with a sync on every commit: a commit is durable once it returns,
@@ -87,7 +89,10 @@ std::optional<std::string> columnText(sqlite3_stmt* statement, int column) {
 }
 
 bool hasEntries(sqlite3* db, Failure& failure) {
-    Statement find = prepare(db, "SELECT 1 FROM sqlite_master WHERE name = 'entries'", failure);
+    // Table names are compared without regard to case, as SQLite itself does: a table
+    // spelt "Entries" is the one every statement here reads and writes.
+    Statement find = prepare(
+        db, "SELECT 1 FROM sqlite_master WHERE name = 'entries' COLLATE NOCASE", failure);
     if (failure) return false;
     int code = sqlite3_step(find.get());
     if (code != SQLITE_ROW && code != SQLITE_DONE) failure = lastFailure(db, code);
@@ -98,6 +103,8 @@ Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
     Failure failure;
     if (!hasEntries(db, failure)) return failure;
     Statement select = prepare(db, "SELECT key, value FROM entries", failure);
+    if (failure.code == SQLITE_ERROR)
+        return {SQLITE_CORRUPT, "the entries table is not a store's (" + failure.text + ")"};
     if (failure) return failure;
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -127,6 +134,24 @@ Failure openAndRead(const fs::path& file, sqlite3*& db,
     return configure(db);
 }
 
+bool isBusy(const Failure& failure) {
+    int code = failure.code & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+Failure openAndReadWaiting(const fs::path& file, sqlite3*& db,
+                           std::map<std::string, nlohmann::json>& values) {
+    const auto deadline = std::chrono::steady_clock::now() + OPEN_WAIT;
+    while (true) {
+        Failure failure = openAndRead(file, db, values);
+        if (!isBusy(failure) || std::chrono::steady_clock::now() >= deadline) return failure;
+        sqlite3_close_v2(db);
+        db = nullptr;
+        values.clear();
+        std::this_thread::sleep_for(OPEN_RETRY_PAUSE);
+    }
+}
+
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -153,13 +178,13 @@ Store::~Store() { closeDatabase(); }
 void Store::open() {
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    Failure failure = openAndRead(file_, db_, values_);
+    Failure failure = openAndReadWaiting(file_, db_, values_);
     if (!failure) return;
     closeDatabase();
     values_.clear();
-    if (isTransient(failure.code) || !fs::exists(fs::symlink_status(file_, error))) {
+    if (!isBadFile(failure, file_)) {
         log("cannot open " + file_.string() + " (" + failure.text +
-            "); starting empty, changes will not be saved");
+            "); the file is left as it is, changes are kept in memory but not saved");
         return;
     }
     std::optional<fs::path> aside = moveAside();
@@ -184,15 +209,17 @@ std::optional<fs::path> Store::moveAside() const {
     for (int n = 1; n <= MAX_ASIDE_FILES; ++n) {
         fs::path aside = withSuffix(file_, ".bad-" + std::to_string(n));
         if (fs::exists(fs::symlink_status(aside, error))) continue;
-        fs::rename(file_, aside, error);
-        if (error) return std::nullopt;
+        // The companions go first: a log left behind by a stop between the renames
+        // would be replayed into, or deleted by, the next database. Stopped there, the
+        // file stays in place and the next move puts it beside its companions.
         for (const char* companion : COMPANIONS) {
             fs::path from = withSuffix(file_, companion);
             if (!fs::exists(fs::symlink_status(from, error))) continue;
-            // A log left behind would be replayed into the new database.
             fs::rename(from, withSuffix(aside, companion), error);
             if (error) return std::nullopt;
         }
+        fs::rename(file_, aside, error);
+        if (error) return std::nullopt;
         return aside;
     }
     return std::nullopt;

@@ -16,10 +16,12 @@ namespace engine::store {
 
 class Store {
 public:
-    // Opens (or creates) `directory`/`name`.sqlite. A corrupt or unreadable file is
-    // moved aside with one log line and the store starts empty. Names are limited to
-    // letters, digits, '_', '-' and '.', not starting with '.'; others throw
-    // std::invalid_argument.
+    // Opens (or creates) `directory`/`name`.sqlite. A file SQLite finds corrupt or not a
+    // database, or whose contents are not a store's, is moved aside with one log line and
+    // the store starts empty. A busy file is waited for a bounded time. Any other failure
+    // (a full disk, a lock held too long) leaves the file as it is: one log line, and
+    // changes stay in memory without being saved. Names are limited to letters, digits,
+    // '_', '-' and '.', not starting with '.'; others throw std::invalid_argument.
     Store(const std::string& name, const std::filesystem::path& directory);
     ~Store();
     Store(const Store&) = delete;

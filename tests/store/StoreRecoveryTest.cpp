@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "engine/store/Store.h"
+#include "tests/store/RenameHook.h"
 #include "tests/store/TempDir.h"
 
 namespace {
@@ -138,22 +140,29 @@ void writeAndExit(const fs::path& dir, const std::function<void(Store&)>& write)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Leaves a store file with a damaged header whose write-ahead log still holds commits,
+// and returns the log.
+std::string makeDamagedFileWithLog(const fs::path& dir) {
+    const fs::path file = dir / "map_state.sqlite";
+    {
+        Store store("map_state", dir);
+        store.set("map", "old value 1");
+        EXPECT_TRUE(store.flush());
+    }
+    writeAndExit(dir, [](Store& store) { store.set("map", "old value 2"); });
+    const std::string log = readFile(fs::path(file) += "-wal");
+    EXPECT_FALSE(log.empty());
+    std::string bytes = readFile(file);
+    std::fill(bytes.begin(), bytes.begin() + 100, '\x01');
+    writeFile(file, bytes);
+    return log;
+}
+
 // A damaged file whose write-ahead log still holds commits: the log goes aside with
 // the file, or it would be replayed into the new store.
 TEST(StoreRecovery, WriteAheadLogTravelsWithTheBadFile) {
     TempDir dir;
-    const fs::path file = dir.path() / "map_state.sqlite";
-    {
-        Store store("map_state", dir.path());
-        store.set("map", "old value 1");
-        ASSERT_TRUE(store.flush());
-    }
-    writeAndExit(dir.path(), [](Store& store) { store.set("map", "old value 2"); });
-    const std::string log = readFile(fs::path(file) += "-wal");
-    ASSERT_FALSE(log.empty());
-    std::string bytes = readFile(file);
-    std::fill(bytes.begin(), bytes.begin() + 100, '\x01');
-    writeFile(file, bytes);
+    const std::string log = makeDamagedFileWithLog(dir.path());
 
     testing::internal::CaptureStderr();
     {
@@ -165,6 +174,31 @@ TEST(StoreRecovery, WriteAheadLogTravelsWithTheBadFile) {
         EXPECT_TRUE(store.flush());
     }
     EXPECT_EQ(Store("map_state", dir.path()).data(), json({{"fresh", 1}}));
+}
+
+// A move aside stopped after its first rename: the log already sits under the new
+// name, and the next open moves the file to join it rather than losing the log.
+TEST(StoreRecovery, KillBetweenTheRenamesKeepsTheLogWithTheBadFile) {
+    TempDir dir;
+    const std::string log = makeDamagedFileWithLog(dir.path());
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        killAfterRenames(1);
+        Store store("map_state", dir.path());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the move aside was not stopped, status " << status;
+
+    testing::internal::CaptureStderr();
+    Store store("map_state", dir.path());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.data(), json::object());
+    EXPECT_TRUE(fs::exists(dir.path() / "map_state.sqlite.bad-1"));
+    EXPECT_TRUE(readFile(dir.path() / "map_state.sqlite.bad-1-wal") == log);
 }
 
 // The writer flushes generation after generation, each one a set of keys that must
