@@ -26,6 +26,7 @@
 #include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
+#include "game/utils/ParticlesManager.h"
 #include "game/view/Hood.h"
 #include "game/view/LavaBuble.h"
 #include "game/view/Malunelis.h"
@@ -333,8 +334,11 @@ static void BM_LevelFrameWithFiveEmittingItems(benchmark::State& state) {
     auto app = drivingWithEmitters(5, error);
     if (!app) return state.SkipWithError(error.c_str());
     for (auto _ : state) app->frame(FRAME);
-    state.counters["items"] =
-        game::Launcher::instance->car()->carBodySprite->itemsHolder->numChildren();
+    int particles = 0;
+    for (const auto& emitter : game::Launcher::instance->particleManager->emmits())
+        particles += emitter.system->numChildren();
+    state.counters["emitters"] = double(game::Launcher::instance->particleManager->emmits().size());
+    state.counters["particles"] = particles;
     state.counters["budget"] = 1000;
 }
 BENCHMARK(BM_LevelFrameWithFiveEmittingItems)->Unit(benchmark::kMicrosecond);
