@@ -80,8 +80,8 @@ std::vector<std::string> look(const game::Car& car) {
 
 class CarRoundTrip : public RunningGame {
 protected:
-    // Presses a piece, lets it rise above the finger, and lets go at a stage point, found once
-    // the piece is held: a grab places the wheels' drop zones.
+    // Presses a wheel, sticker or item, lets it rise above the finger, and lets go at a stage
+    // point found once it is held: a grab places the wheels' drop zones.
     void dragTo(Point from, const std::function<Point()>& target, double lift) {
         press(from);
         runFor(lift);
