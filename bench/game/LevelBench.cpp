@@ -1,7 +1,8 @@
 // One level frame of the first scene with the gas held: logic alone (physics, drive, sync,
 // camera, streaming, background, HUD) and the whole frame drawn at 960 x 640; the same two at the
 // heaviest point of the busiest level, driven there by its autoplay script; the frame drawn where
-// the level with the most scenery shows the most of it; and a scene's start from the map's tap
+// the level with the most scenery shows the most of it; a frame of the first scene with five
+// exhaust-emitting items on the car, drawn into one pixel; and a scene's start from the map's tap
 // to its first frame.
 #include <benchmark/benchmark.h>
 
@@ -15,13 +16,17 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/Timers.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Stroke.h"
 #include "engine/physics/Space.h"
 #include "game/Application.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
+#include "game/utils/ParticlesManager.h"
 #include "game/view/Hood.h"
 #include "game/view/LavaBuble.h"
 #include "game/view/Malunelis.h"
@@ -223,6 +228,29 @@ HeaviestPoint mostScenery() {
     return most;
 }
 
+// The running game in the first scene, gas held, driven a few seconds in with `count` items of
+// kinds that emit exhaust plugged along the top of the car's body, drawn into one pixel.
+std::unique_ptr<game::Application> drivingWithEmitters(int count, std::string& error) {
+    auto app = launchedGame();
+    if (!autoplay::goToMap(*app, 0, error)) return nullptr;
+    game::Car& car = *game::Launcher::instance->car();
+    auto& holder = *car.carBodySprite->itemsHolder;
+    const auto& assets = *game::Launcher::instance->assets;
+    for (const game::ItemKind& kind : game::ItemKind::all()) {
+        if (!kind.particles || holder.numChildren() == count) continue;
+        auto* item = holder.addChild(game::ItemFactory::create(kind, assets));
+        item->setOnCar(true);
+        item->plugin();
+        item->setPosition(-300 + float(holder.numChildren()) * 120, -150);
+    }
+    car.updatedata();
+    if (!autoplay::enterScene(*app, 0, error)) return nullptr;
+    autoplay::drawIntoOnePixel(*app);
+    game::Launcher::instance->game()->menu()->gazPressed = true;
+    for (int i = 0; i < 180; ++i) app->frame(FRAME);
+    return app;
+}
+
 void reportPoint(benchmark::State& state, const HeaviestPoint& point) {
     state.counters["level"] = point.scene + 1;
     state.counters["bodies"] = point.bodies;
@@ -300,6 +328,20 @@ static void BM_MostSceneryFrameDrawn(benchmark::State& state) {
     state.counters["budget"] = 8;
 }
 BENCHMARK(BM_MostSceneryFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(HEAVIEST_FRAMES);
+
+static void BM_LevelFrameWithFiveEmittingItems(benchmark::State& state) {
+    std::string error;
+    auto app = drivingWithEmitters(5, error);
+    if (!app) return state.SkipWithError(error.c_str());
+    for (auto _ : state) app->frame(FRAME);
+    int particles = 0;
+    for (const auto& emitter : game::Launcher::instance->particleManager->emmits())
+        particles += emitter.system->numChildren();
+    state.counters["emitters"] = double(game::Launcher::instance->particleManager->emmits().size());
+    state.counters["particles"] = particles;
+    state.counters["budget"] = 1000;
+}
+BENCHMARK(BM_LevelFrameWithFiveEmittingItems)->Unit(benchmark::kMicrosecond);
 
 static void BM_SceneStart(benchmark::State& state) {
     auto app = drivingGame();

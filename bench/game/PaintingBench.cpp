@@ -1,6 +1,7 @@
 // Painting in the garage of the running game at 960 x 640: one 30 ms paint tick of the heaviest
 // spray can, a fast finger moving 60 units a tick (budget: 1 ms), and a whole garage frame drawn
-// while the finger paints, the clipped body redrawn every frame (budget: 8 ms).
+// while the finger paints, the clipped body redrawn every frame (budget: 8 ms); and a garage frame
+// drawn with ten add-on items and ten stickers on the car (budget: 8 ms).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,12 +11,19 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/Timers.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/PixelMaskSprite.h"
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/garage/items/ItemFactory.h"
+#include "game/physics/Car.h"
+#include "game/physics/CarBody.h"
 #include "game/physics/CarSetup.h"
 #include "game/utils/DrawManager.h"
+#include "game/view/DecorationsTable.h"
 #include "game/view/GarageHood.h"
+#include "game/view/StickSelector.h"
 #include "game/window/Garage.h"
 #include "tools/autoplay/SceneRoad.h"
 
@@ -24,10 +32,11 @@ namespace {
 // The largest spatters, drawn two to a tick; measured the slowest of the nine tools.
 const char* const HEAVIEST = "draw_spray_8";
 constexpr float FINGER_STEP = 60;  // units a fast finger moves in one tick
+// A sticker stuck on the car shows its picture at 1.1 of the texture.
+constexpr float STUCK_SCALE = 1.1f / game::StickSelector::scaleSize;
 
-// The running game with the first shelf car in the garage, its entry fade over, and a stroke of
-// `tool` under way on the car.
-std::unique_ptr<game::Application> paintingGarage(const char* tool) {
+// The running game with the first shelf car in the garage, its entry fade over.
+std::unique_ptr<game::Application> garageInView() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::app::Files::setAppDir(APP_DIR);
@@ -45,15 +54,46 @@ std::unique_ptr<game::Application> paintingGarage(const char* tool) {
     root->fromShelfToGarage(game::CarSetup::instance->cars[0]->clone());
     if (!autoplay::runUntil(*app, [&] { return root->garage() && !root->garage()->cover(); }))
         return nullptr;
+    return app;
+}
+
+// The garage in view with a stroke of `tool` under way on the car.
+std::unique_ptr<game::Application> paintingGarage(const char* tool) {
+    auto app = garageInView();
+    if (!app) return nullptr;
     auto& manager = *game::DrawManager::instance;
     // The particles fly in the painting table's layer; the HUD stands in for it when none is there.
-    if (!manager.table) manager.table = root->garage()->hood;
+    if (!manager.table) manager.table = game::Launcher::instance->garage()->hood;
     manager.start();
     manager.setBrush(tool);
     manager.setColor(0x00a6ed);
     manager.touchPoint = manager.lastPoint = {-300, -60};
     manager.touchDown();
     return app;
+}
+
+// Plugs the first `count` kinds of add-on items along the top of the body and sticks the first
+// `count` stickers across its canvas, as the items and stickers tables leave them: the clipped
+// layers drawn once more into their cached picture.
+void decorate(game::CarBody& body, int count) {
+    const auto& assets = *game::Launcher::instance->assets;
+    const auto kinds = game::ItemKind::all();
+    for (int i = 0; i < count; ++i) {
+        auto* item =
+            body.itemsHolder->addChild(game::ItemFactory::create(kinds[size_t(i)], assets));
+        item->setOnCar(true);
+        item->plugin();
+        item->setPosition(-330 + float(i) * 70, -150);
+        auto* sticker = body.stickersHolder->add<game::StickSelector>();
+        const std::string key = game::DecorationsTable::keyOf(i);
+        sticker->setup(assets.getTexture("sticks/" + key));
+        sticker->setName(key);
+        sticker->fromCar = true;
+        sticker->setScale(STUCK_SCALE);
+        sticker->setPosition(60 + float(i % 5) * 130, 60 + float(i / 5) * 130);
+    }
+    body.maskContainer->setAnimated(true);
+    body.maskContainer->setAnimated(false);
 }
 
 // The next finger point of a stroke sweeping to and fro across the body.
@@ -93,3 +133,14 @@ static void BM_GarageFrameWhilePainting(benchmark::State& state) {
     state.counters["budget"] = 8;
 }
 BENCHMARK(BM_GarageFrameWhilePainting)->Unit(benchmark::kMillisecond);
+
+static void BM_GarageFrameWithTenItemsAndTenStickers(benchmark::State& state) {
+    auto app = garageInView();
+    if (!app) return state.SkipWithError("the garage never showed");
+    game::Car& car = *game::Launcher::instance->garage()->car;
+    decorate(*car.carBodySprite, 10);
+    car.updatedata();
+    for (auto _ : state) app->frame(1.0 / 60);
+    state.counters["budget"] = 8;
+}
+BENCHMARK(BM_GarageFrameWithTenItemsAndTenStickers)->Unit(benchmark::kMillisecond);
