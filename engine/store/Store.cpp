@@ -91,8 +91,8 @@ std::optional<std::string> columnText(sqlite3_stmt* statement, int column) {
 bool hasEntries(sqlite3* db, Failure& failure) {
     // Table names are compared without regard to case, as SQLite itself does: a table
     // spelt "Entries" is the one every statement here reads and writes.
-    Statement find = prepare(
-        db, "SELECT 1 FROM sqlite_master WHERE name = 'entries' COLLATE NOCASE", failure);
+    Statement find =
+        prepare(db, "SELECT 1 FROM sqlite_master WHERE name = 'entries' COLLATE NOCASE", failure);
     if (failure) return false;
     int code = sqlite3_step(find.get());
     if (code != SQLITE_ROW && code != SQLITE_DONE) failure = lastFailure(db, code);

@@ -98,24 +98,29 @@ protected:
         auto& table = page<game::WheelsTable>(1);
         for (game::WheelSelector* s : table.shownSelectors())
             if (s->type == kind) {
-                dragTo(at(*s), [&table, wheel] {
-                    const auto& area = table.hitArea(wheel);
-                    return table.localToGlobal({area.x(), area.y()});
-                }, 0.1);
+                dragTo(
+                    at(*s),
+                    [&table, wheel] {
+                        const auto& area = table.hitArea(wheel);
+                        return table.localToGlobal({area.x(), area.y()});
+                    },
+                    0.1);
             }
     }
     void putSticker(const std::string& key, Point canvasPoint) {
         game::StickSelector& sticker = *page<game::DecorationsTable>(2).sticker(key);
         const auto box = sticker.picture().bounds(&app->gpu().stage());
         const game::CarBody& body = *root().car()->carBodySprite;
-        dragTo({box.x + box.width / 2, box.y + box.height / 2},
-               [&body, canvasPoint] { return body.canvasHolder->localToGlobal(canvasPoint); }, 0.4);
+        dragTo(
+            {box.x + box.width / 2, box.y + box.height / 2},
+            [&body, canvasPoint] { return body.canvasHolder->localToGlobal(canvasPoint); }, 0.4);
     }
     void putItem(int dispenser, Point maskPoint) {
         game::Item& item = *page<game::ItemsTable>(3).selector(dispenser).item();
         const game::CarBody& body = *root().car()->carBodySprite;
-        dragTo(item.localToGlobal({0, 0}),
-               [&body, maskPoint] { return body.maskContainer->localToGlobal(maskPoint); }, 0.6);
+        dragTo(
+            item.localToGlobal({0, 0}),
+            [&body, maskPoint] { return body.maskContainer->localToGlobal(maskPoint); }, 0.6);
     }
 };
 
