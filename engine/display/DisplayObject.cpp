@@ -46,11 +46,14 @@ using render::Rect;
 
 DisplayObject::~DisplayObject() = default;
 
+// Kept in (-pi, pi], reduced in one step however many turns it holds; a value that is not a
+// finite angle (from a layout entry or skeletal data) is refused and the rotation stays.
 void DisplayObject::setRotation(float radians) {
-    constexpr float pi = std::numbers::pi_v<float>;
-    while (radians > pi) radians -= 2 * pi;
-    while (radians <= -pi) radians += 2 * pi;
-    rotation_ = radians;
+    if (!std::isfinite(radians)) return;
+    constexpr double pi = std::numbers::pi;
+    double reduced = std::remainder(double(radians), 2 * pi);
+    if (reduced <= -pi) reduced += 2 * pi;
+    rotation_ = float(reduced);
 }
 
 float DisplayObject::width() const { return bounds(parent_).width; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/display/Keeper.h"
@@ -241,4 +242,28 @@ TEST(DisplayObject, TypedPropertiesAndTheirNamesReachTheSameValue) {
     Sprite plain;
     EXPECT_FALSE(plain.accessorFor(Prop::speed));
     EXPECT_FALSE(plain.accessor("speed"));
+}
+
+TEST(DisplayObject, RotationIsReducedToOneTurnInOneStepAndANonFiniteAngleIsRefused) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    struct Case {
+        float set, expected;
+    } cases[] = {{0.5f, 0.5f}, {2.5f * pi, 0.5f * pi}, {-pi, pi}, {-7.5f * pi, 0.5f * pi}};
+    for (const auto& c : cases) {
+        engine::display::Sprite s;
+        s.setRotation(c.set);
+        EXPECT_NEAR(s.rotation(), c.expected, 1e-3f) << c.set;
+    }
+    for (float huge : {1e30f, -3e38f}) {  // many turns: one step, still an angle of one turn
+        engine::display::Sprite s;
+        s.setRotation(huge);
+        EXPECT_GT(s.rotation(), -pi - 1e-6f) << huge;
+        EXPECT_LE(s.rotation(), pi + 1e-6f) << huge;
+    }
+    for (float bad : {INFINITY, -INFINITY, NAN}) {
+        engine::display::Sprite s;
+        s.setRotation(1);
+        s.setRotation(bad);
+        EXPECT_EQ(s.rotation(), 1) << bad;
+    }
 }
