@@ -7,6 +7,7 @@
 #include "engine/app/MainQueue.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/audio/Sound.h"
+#include "engine/json/Bounded.h"
 #include "engine/log/Log.h"
 #include "engine/render/GlContext.h"
 
@@ -127,8 +128,14 @@ void AssetManager::startBatch(std::shared_ptr<Batch> batch) {
                     file->pixels = decodePicture(*file->bytes, &why);
                     if (!file->pixels) file->error = "broken picture " + path.string() + ": " + why;
                 } else if (file->kind == Kind::Object) {
-                    file->object = nlohmann::json::parse(*file->bytes, nullptr, false);
-                    if (file->object.is_discarded()) file->error = "broken JSON " + path.string();
+                    bool tooDeep = false;
+                    file->object = json::parseBounded(
+                        std::string_view(reinterpret_cast<const char*>(file->bytes->data()),
+                                         file->bytes->size()),
+                        &tooDeep);
+                    if (file->object.is_discarded())
+                        file->error =
+                            (tooDeep ? "JSON nested too deep " : "broken JSON ") + path.string();
                 }
             }
             onMain([file, batch](AssetManager& m) { m.integrate(*file, *batch); });

@@ -1,5 +1,6 @@
 #include "engine/json/Document.h"
 
+#include "engine/json/Bounded.h"
 #include "engine/json/Error.h"
 
 namespace engine::json {
@@ -26,9 +27,11 @@ Document::Document(nlohmann::json tree, std::string source, Warn warn)
 Document Document::parse(std::string_view text, std::string source, Warn warn) {
     nlohmann::json tree;
     try {
-        tree = nlohmann::json::parse(text);
+        tree = nlohmann::json::parse(text, depthGuard());
     } catch (const nlohmann::json::parse_error& error) {
         throw Error(source + ": " + parseFault(error));
+    } catch (const NestedTooDeep&) {
+        throw Error(source + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
     }
     return Document(std::move(tree), std::move(source), std::move(warn));
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/json/Bounded.h"
 #include "engine/log/Log.h"
 
 namespace engine::store {
@@ -111,7 +112,7 @@ Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
         std::optional<std::string> key = columnText(select.get(), 0);
         std::optional<std::string> text = columnText(select.get(), 1);
         if (!key || !text) return {SQLITE_CORRUPT, "an entry without key or value"};
-        nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json value = json::parseBounded(*text);
         if (value.is_discarded()) return {SQLITE_CORRUPT, "value of '" + *key + "' is not JSON"};
         values[*key] = std::move(value);
     }

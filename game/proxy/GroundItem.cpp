@@ -1,5 +1,6 @@
 #include "game/proxy/GroundItem.h"
 
+#include "engine/json/Bounded.h"
 #include "engine/json/Value.h"
 #include "game/log.h"
 
@@ -10,7 +11,7 @@ namespace {
 // The parameters as an object: empty for none, "null", a failed parse or a non-object.
 nlohmann::json parseParams(const std::string& type, const std::string& params) {
     if (params.empty()) return nlohmann::json::object();
-    auto parsed = nlohmann::json::parse(params, nullptr, false);
+    auto parsed = engine::json::parseBounded(params);
     if (parsed.is_discarded()) trace("Wrong params: " + type + " :: " + params);
     return parsed.is_object() ? parsed : nlohmann::json::object();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Bounded.h"
 #include "engine/json/Document.h"
 #include "engine/json/Error.h"
 
@@ -113,5 +114,31 @@ TEST(JsonReader, AParseErrorNamesTheSourceAndThePlace) {
         std::string message = error.what();
         EXPECT_EQ(message.rfind("level_2.json: line 2, column 8: the JSON does not parse: ", 0), 0u)
             << message;
+    }
+}
+
+TEST(JsonReader, TextNestedDeeperThanTheBoundIsRefusedWhole) {
+    using engine::json::MAX_DEPTH;
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        bool parses, tooDeep;
+    } cases[] = {
+        {nested(MAX_DEPTH), true, false},
+        {nested(MAX_DEPTH + 1), false, true},
+        {nested(1000000), false, true},  // a nesting bomb: refused without recursing
+        {"[[1, 2]", false, false},
+    };
+    for (const auto& c : cases) {
+        bool tooDeep = true;
+        auto value = engine::json::parseBounded(c.text, &tooDeep);
+        EXPECT_EQ(!value.is_discarded(), c.parses) << c.text.size();
+        EXPECT_EQ(tooDeep, c.tooDeep) << c.text.size();
+    }
+    try {
+        Document::parse(nested(MAX_DEPTH + 1), "data.json");
+        ADD_FAILURE() << "a text nested too deep parsed";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), "data.json: nested deeper than 128 levels");
     }
 }
