@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/Handle.h"
 #include "game/tools/pool/ParticleEmitter.h"
 #include "game/view/DrawSelector.h"
+#include "game/view/NewItemSparkle.h"
 
 namespace game {
 
@@ -29,10 +29,10 @@ public:
     // Puts a sparkle back on the animation clock and starts it (a level run clears the clock).
     void activate();
     // The can's sparkle, or nullptr.
-    ParticleEmitter* sparkle() const { return sparkle_.get(); }
+    ParticleEmitter* sparkle() const { return sparkle_.emitter(); }
 
 private:
-    engine::anim::Handle<ParticleEmitter> sparkle_;
+    NewItemSparkle sparkle_;
 };
 
 }  // namespace game

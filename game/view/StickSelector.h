@@ -12,6 +12,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Point.h"
 #include "game/tools/pool/ParticleEmitter.h"
+#include "game/view/NewItemSparkle.h"
 
 namespace engine::assets {
 class AssetManager;
@@ -56,13 +57,13 @@ public:
 
     engine::display::Image& picture() const { return *picture_; }
     // The sparkle, or nullptr.
-    ParticleEmitter* sparkle() const { return sparkle_.get(); }
+    ParticleEmitter* sparkle() const { return sparkle_.emitter(); }
 
 private:
     void scalePicture(float scale);
 
     engine::display::Image* picture_ = nullptr;
-    engine::anim::Handle<ParticleEmitter> sparkle_;
+    NewItemSparkle sparkle_;
 };
 
 }  // namespace game
