@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/anim/TweenManager.h"
-#include "engine/app/MainQueue.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "game/physics/CarSound2.h"
 #include "game/tools/utils/SoundManager.h"
+#include "tests/support/Drain.h"
 
 using engine::anim::TweenManager;
 using game::CarSound2;
@@ -35,10 +33,7 @@ protected:
         assets->enqueue(folder);
         bool done = false;
         assets->loadQueue({}, [&] { done = true; });
-        for (int i = 0; i < 20000 && !done; ++i) {
-            engine::app::MainQueue::shared().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::drainUntil([&] { return done; });
     }
     static void TearDownTestSuite() {
         SoundManager::reset();
