@@ -16,6 +16,7 @@
 #include "game/physics/WheelBody.h"
 #include "game/physics/WheelData.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/view/Black.h"
 #include "game/view/DecorationsTable.h"
 #include "game/view/GarageHood.h"
 #include "game/view/Hood.h"
@@ -160,7 +161,7 @@ TEST_F(CarRoundTrip, ACarBuiltInTheGarageComesBackFromASceneWithTheSameRecordAnd
     tap(root().map()->button(0));
     ASSERT_TRUE(runUntil([] { return root().game() && root().game()->isSetUp(); }));
     game::Game& level = *root().game();
-    runFor(2.5);  // the opening iris
+    ASSERT_TRUE(runUntil([] { return !root().black.onDisplay(); }));  // the opening
     EXPECT_EQ(level.car->carBodySprite, car.carBodySprite);
     EXPECT_EQ(look(*level.car), built) << "in the scene";
     EXPECT_EQ(level.car->frontWheelGr->data->image, "wheel5");
