@@ -33,6 +33,7 @@ Host::Host(const Config& config) : runtime_(config.window) {
     gpu_ = std::make_unique<display::DisplayList>(config.stageWidth, config.stageHeight);
     overlay_ = std::make_unique<overlay::OverlayLayer>(runtime_.screen());
     audio_ = audio::AudioDevice::open();
+    urlLoader_ = std::make_unique<net::UrlLoader>();
     gpu_->onAdvance = [this](double seconds) { clocks_.animation.advanceTime(seconds); };
     fitViewport();
     runtime_.onFrame = [this](double seconds) { onFrame(seconds); };
@@ -64,6 +65,7 @@ void Host::fitViewport() {
 
 void Host::onFrame(double seconds) {
     if (audio_) audio_->pump();
+    urlLoader_->pump();
     clocks_.tweens.advanceTime(seconds);
     gpu_->advanceTime(seconds);
     overlay_->advanceTime(seconds);

@@ -1,8 +1,9 @@
 #pragma once
 // The running application: the window and frame loop, the GPU display list
-// with its stage, the native overlay layer above it, the audio device, and
-// the clocks every frame advances (timers, tweens, the animation clock while
-// the GPU display list runs). A game configures it with its stage size.
+// with its stage, the native overlay layer above it, the audio device, the
+// URL loader, and the clocks every frame advances (timers, tweens, the
+// animation clock while the GPU display list runs). A game configures it with
+// its stage size.
 //
 // While a host lives, AnimationClock::shared(), TweenManager::shared() and
 // Timers::shared() are its own, so a new host starts with fresh clocks; when
@@ -17,6 +18,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/app/Timers.h"
 #include "engine/display/DisplayList.h"
+#include "engine/net/UrlLoader.h"
 #include "engine/overlay/OverlayLayer.h"
 
 namespace engine::audio {
@@ -44,6 +46,8 @@ public:
     overlay::OverlayLayer& overlay() { return *overlay_; }
     // nullptr when no audio device could be opened (the game runs silent).
     audio::AudioDevice* audio() { return audio_.get(); }
+    // The application's one URL loader, moved on at the start of every frame.
+    net::UrlLoader& urlLoader() { return *urlLoader_; }
 
     anim::AnimationClock& animationClock() { return clocks_.animation; }
     anim::TweenManager& tweens() { return clocks_.tweens; }
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<display::DisplayList> gpu_;
     std::unique_ptr<overlay::OverlayLayer> overlay_;
     std::unique_ptr<audio::AudioDevice> audio_;
+    std::unique_ptr<net::UrlLoader> urlLoader_;
 };
 
 }  // namespace engine::host
