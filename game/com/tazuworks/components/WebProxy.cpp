@@ -12,6 +12,7 @@
 #include "engine/assets/BitmapDecoder.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/log.h"
 
 namespace game {
@@ -137,8 +138,8 @@ void updateAssets(const Document& document) {
     WebProxy::print("Updating web assets");
     WebProxy::print("appFile::" + bannerFile().string());
     auto element = root(document).child("minibaner");
-    check.banner = std::make_unique<FileDownloader>(element.text().get(), bannerFile(),
-                                                    FileDownloader::isPicture);
+    check.banner = std::make_unique<FileDownloader>(WebAddress::fromText(element.text().get()),
+                                                    bannerFile(), FileDownloader::isPicture);
     check.banner->onComplete = [] {
         WebProxy::print("-- complete updating web assets");
         loadBanner();
@@ -292,7 +293,7 @@ std::shared_ptr<const pugi::xml_document> WebProxy::getXml() { return state().ca
 std::string WebProxy::storeAddress() {
     const Document& document = state().cached;
     if (!document) return "";
-    return root(document).child("appstore").text().get();
+    return WebAddress::fromText(root(document).child("appstore").text().get());
 }
 
 void WebProxy::print(const std::string& line) { print({line}); }
