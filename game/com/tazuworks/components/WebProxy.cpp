@@ -82,11 +82,6 @@ double timestampOf(const Document& document) {
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
-void complete();
-void loadBanner();
-void readBack();
-void compare();
-
 void complete() {
     auto& check = state();
     if (check.completed) return;
