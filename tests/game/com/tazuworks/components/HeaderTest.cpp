@@ -1,12 +1,11 @@
-#include "game/com/tazuworks/components/Header.h"
-
 #include <gtest/gtest.h>
 
 #include "OverlayApp.h"
 #include "engine/overlay/PointerEvent.h"
+#include "game/com/tazuworks/components/Header.h"
 
-using game::Header;
 using engine::overlay::PointerEvent;
+using game::Header;
 
 TEST(Header, FirstTapClosesOnce100msLaterAndPressLooksPressed) {
     OverlayApp run(960, 640);

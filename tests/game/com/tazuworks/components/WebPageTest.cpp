@@ -1,5 +1,3 @@
-#include "game/com/tazuworks/components/WebPage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "OverlayApp.h"
 #include "engine/display/Stage.h"
 #include "game/com/tazuworks/components/Header.h"
+#include "game/com/tazuworks/components/WebPage.h"
 
 using engine::overlay::WebView;
 using game::WebPage;
