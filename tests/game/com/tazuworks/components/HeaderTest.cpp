@@ -12,7 +12,10 @@ TEST(Header, FirstTapClosesOnce100msLaterAndPressLooksPressed) {
     auto* header = run.stage().addChild(std::make_unique<Header>());
     header->setup(960, "Grown-ups Stuff");
     int closes = 0;
-    header->onClose = [&] { ++closes; };
+    header->onClose = [&] {
+        ++closes;
+        header->removeFromParent();  // as its host does
+    };
     auto* button = header->part("closeBut");
     EXPECT_FLOAT_EQ(button->x(), 930);
     EXPECT_FLOAT_EQ(button->y(), 30);
