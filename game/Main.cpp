@@ -1,5 +1,7 @@
 #include "game/Main.h"
 
+#include "engine/anim/Handle.h"
+#include "engine/app/Browser.h"
 #include "engine/app/Files.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Quad.h"
@@ -172,6 +174,19 @@ void Main::holdUntilReturn() {
 void Main::resumeDisplayList() {
     wakeArea_.remove();
     app_.gpu().start();
+}
+
+void Main::openInBrowser(const std::string& address) {
+    if (address.empty()) {
+        resumeDisplayList();
+        return;
+    }
+    holdUntilReturn();
+    engine::app::Browser::open(address, [self = engine::anim::Handle<Main>(this)](bool opened) {
+        if (opened || !self) return;
+        log("the system browser could not open the page");
+        self->resumeDisplayList();
+    });
 }
 
 }  // namespace game

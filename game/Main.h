@@ -58,6 +58,10 @@ public:
     void holdUntilReturn();
     // Starts the GPU display list and drops a pending hold.
     void resumeDisplayList();
+    // Opens an http(s) address in the system browser, the display list held until the
+    // application comes back; with no address, or when the browser cannot take it, the display
+    // list starts again at once.
+    void openInBrowser(const std::string& address);
 
 private:
     void startWebContent();

@@ -1,7 +1,6 @@
 #include "game/window/Final.h"
 
 #include "engine/anim/TweenManager.h"
-#include "engine/app/Browser.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "game/Launcher.h"
@@ -60,21 +59,7 @@ void Final::show(int giftCount) {
 }
 
 void Final::openStorePage() {
-    std::string address = storeAddress();
-    auto restart = [] {
-        if (Main::instance) Main::instance->resumeDisplayList();
-    };
-    if (address.empty()) {
-        restart();
-        return;
-    }
-    if (Main::instance) Main::instance->holdUntilReturn();
-    engine::app::Browser::open(address, [restart](bool opened) {
-        if (!opened) {
-            log("store page could not be opened");
-            restart();
-        }
-    });
+    if (Main::instance) Main::instance->openInBrowser(storeAddress());
 }
 
 std::string Final::storeAddress() {

@@ -9,6 +9,10 @@
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/TazuAnalytics.h"
+#include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebAddress.h"
+#include "game/com/tazuworks/components/WebPage.h"
+#include "game/log.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
@@ -96,9 +100,24 @@ void Start::onParents() {
 }
 
 void Start::openParentsPage() {
-    // The in-app web page with the setting "for_parents" comes here; until then the screen
-    // simply runs on.
-    Main::instance->resumeDisplayList();
+    Main& main = *Main::instance;
+    std::string address = SetupProxy::getString("for_parents").value_or("");
+    if (!WebAddress::isWeb(address)) {
+        if (!address.empty()) log("grown-ups page address is not an http(s) address; nothing opens");
+        main.resumeDisplayList();
+        return;
+    }
+    if (!WebPage::available()) {
+        main.openInBrowser(address);
+        return;
+    }
+    auto page = std::make_unique<WebPage>("Grown-ups Stuff", address);
+    WebPage* shown = page.get();
+    page->onClose = [shown] {
+        Main::instance->resumeDisplayList();
+        shown->removeFromParent();
+    };
+    Application::current()->overlay().stage().addChild(std::move(page));
 }
 
 void Start::openStoreBehindGate() {

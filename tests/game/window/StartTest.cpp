@@ -37,6 +37,26 @@ protected:
         app->overlay().routePointer(1, PointerPhase::Ended, p.x, p.y, app->gpu());
         app->frame(FRAME);
     }
+    // Puts a stand-in browser in place that writes each address it is given to `opened`.
+    void standInBrowser() {
+        const fs::path opener = storage / "opener.sh";
+        fs::create_directories(storage);
+        std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << opened().string() << "\"\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        engine::app::Browser::setOpener(opener.string());
+    }
+    void TearDown() override {
+        engine::app::Browser::setOpener("xdg-open");
+        RunningGame::TearDown();
+    }
+    // The addresses the stand-in browser was given, once it has been given one.
+    std::vector<std::string> browsed() {
+        EXPECT_TRUE(runUntil([&] { return fs::exists(opened()); }, 10));
+        std::vector<std::string> asked;
+        std::ifstream lines(opened());
+        for (std::string line; std::getline(lines, line);) asked.push_back(line);
+        return asked;
+    }
     // The answer button showing the right number (right) or the first that does not.
     static Clip* answerButton(const KidLock& gate, bool right) {
         const int answer = gate.questions()[size_t(gate.current())].answer;
@@ -47,6 +67,8 @@ protected:
         }
         return nullptr;
     }
+
+    fs::path opened() const { return storage / "opened"; }
 };
 
 }  // namespace
@@ -86,11 +108,7 @@ TEST_F(StartGate, TheLevelEndBannerOpensTheStoreOnlyAfterTheRightAnswer) {
     auto* window = hud->add<game::Final>(*root.assets);
     window->setPosition(Launcher::screenSize.width, Launcher::screenSize.height);
 
-    const fs::path opener = storage / "opener.sh", opened = storage / "opened";
-    fs::create_directories(storage);
-    std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << opened.string() << "\"\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    engine::app::Browser::setOpener(opener.string());
+    standInBrowser();
     auto& gpu = app->gpu();
 
     tap(*window->bannerButton());
@@ -103,18 +121,28 @@ TEST_F(StartGate, TheLevelEndBannerOpensTheStoreOnlyAfterTheRightAnswer) {
     EXPECT_EQ(window->parent(), hud);
     EXPECT_EQ(window->numChildren(), children);
     runFor(0.5);
-    EXPECT_FALSE(fs::exists(opened));
+    EXPECT_FALSE(fs::exists(opened()));
 
     tap(*window->bannerButton());
     ASSERT_TRUE(start->kidLock.onDisplay());
     tapOverlay(*answerButton(*start->kidLock.get(), true));
     EXPECT_FALSE(start->kidLock.onDisplay());
-    ASSERT_TRUE(runUntil([&] { return fs::exists(opened); }, 10));
-    std::vector<std::string> asked;
-    std::ifstream lines(opened);
-    for (std::string line; std::getline(lines, line);) asked.push_back(line);
+    const std::vector<std::string> asked = browsed();
     EXPECT_EQ(asked, std::vector<std::string>{game::Final::storeAddress()});
-    EXPECT_FALSE(asked.front().empty());
+    EXPECT_FALSE(asked.empty() || asked.front().empty());
     EXPECT_FALSE(gpu.isStarted());
-    engine::app::Browser::setOpener("xdg-open");
+}
+
+// Headless there is no web view: the right answer hands the grown-ups page to the system
+// browser and holds the display list until the game comes back.
+TEST_F(StartGate, WithoutAWebViewTheRightAnswerOpensTheGrownUpsPageInTheBrowser) {
+    game::Start* start = startScreen();
+    ASSERT_NE(start, nullptr);
+    standInBrowser();
+    tap(*start->parentsButton());
+    ASSERT_TRUE(start->kidLock.onDisplay());
+    tapOverlay(*answerButton(*start->kidLock.get(), true));
+    EXPECT_FALSE(start->kidLock.onDisplay());
+    EXPECT_EQ(browsed(), std::vector<std::string>{"https://www.example.com/parents"});
+    EXPECT_FALSE(app->gpu().isStarted());
 }
