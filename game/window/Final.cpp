@@ -11,6 +11,7 @@
 #include "game/log.h"
 #include "game/setParams.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/window/Start.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ Final::Final(const engine::assets::AssetManager& assets) {
     banner_->setScale(0.95f);
     banner_->setPosition(picture->width() / 2 + Launcher::screenSize.width - 80, 290);
     // The banner opens the store page behind the start screen's parental gate.
+    banner_->addEventListener(SimpleButton::TOUCH_RELEASE, [](engine::display::Event&) {
+        if (Start* start = Launcher::instance ? Launcher::instance->startWindow() : nullptr)
+            start->openStoreBehindGate();
+    });
 
     auto makeButton = [&](const char* texture, float x, const std::function<void()>& road) {
         auto button = std::make_unique<SimpleButton>(assets.getTexture(texture));

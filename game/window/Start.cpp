@@ -5,6 +5,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/skeleton/SkeletonFactory.h"
+#include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/TazuAnalytics.h"
@@ -13,6 +14,7 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/view/Black.h"
+#include "game/window/Final.h"
 
 namespace game {
 
@@ -52,8 +54,8 @@ Start::Start(const Services& services) {
     parentsButton_->setPosition(parentsButton_->width() / 2 + 30, 30);
     parentsButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                      [this](engine::display::Event&) { onParents(); });
-    // The parental gate and, when a web-content address is known, the mini
-    // banner are made here.
+    kidLock.reset(std::make_unique<KidLock>());
+    // When a web-content address is known, the mini banner is made here.
 }
 
 Start::~Start() = default;
@@ -90,7 +92,31 @@ void Start::onPlay() {
 
 void Start::onParents() {
     TazuAnalytics::logEvent("For_Parents_open_kidlock");
-    // The parental gate shows here, in front of the grown-ups page.
+    showGate("For_Parents_open_window", [this] { openParentsPage(); });
+}
+
+void Start::openParentsPage() {
+    // The in-app web page with the setting "for_parents" comes here; until then the screen
+    // simply runs on.
+    Main::instance->resumeDisplayList();
+}
+
+void Start::openStoreBehindGate() { showGate("MoreApps appstore", [] { Final::openStorePage(); }); }
+
+void Start::showGate(std::string passedEvent, std::function<void()> follow) {
+    kidLock->setup(
+        [this, passedEvent = std::move(passedEvent), follow = std::move(follow)] {
+            TazuAnalytics::logEvent(passedEvent);
+            kidLock.remove();
+            follow();
+        },
+        [this] {
+            kidLock.remove();
+            Main::instance->resumeDisplayList();
+        });
+    Application& app = *Application::current();
+    kidLock.addTo(app.overlay().stage())->center();
+    app.gpu().stop();
 }
 
 void Start::show() {

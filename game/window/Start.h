@@ -1,12 +1,15 @@
 #pragma once
 // The first screen: the garage background with the animated logo, the play
-// button that leads to the car shelf and the grown-ups button. Laid out at
-// twice the visible screen and shown at scale 0.5.
+// button that leads to the car shelf and the grown-ups button behind the
+// parental gate. Laid out at twice the visible screen and shown at scale 0.5.
 
 #include <functional>
+#include <string>
 
+#include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "game/Services.h"
+#include "game/com/tazuworks/components/KidLock.h"
 
 namespace game {
 
@@ -28,6 +31,13 @@ public:
     std::function<void()> complete;
     std::function<void()> onGoingToGarage;
 
+    // The one parental gate, shown on the overlay in front of the grown-ups page and the store;
+    // the level-end window uses it too.
+    engine::display::Keeper<KidLock> kidLock;
+    // The store road of the banners: the gate, and after the right answer the store page in the
+    // system browser, the display list standing still until the application comes back.
+    void openStoreBehindGate();
+
     SimpleButton* playButton() const { return playButton_; }
     SimpleButton* parentsButton() const { return parentsButton_; }
     ArmatureClip* logo() const { return logo_; }
@@ -37,6 +47,11 @@ private:
     void showPlayButton();
     void onPlay();
     void onParents();
+    // Shows the gate over the stopped display list. The right answer sends `passedEvent`, takes
+    // the gate off and runs `follow`; a wrong answer or close takes it off and runs the list again.
+    void showGate(std::string passedEvent, std::function<void()> follow);
+    // The grown-ups page, in the in-app web page.
+    void openParentsPage();
 
     engine::display::Sprite* centre_;
     ArmatureClip* logo_;

@@ -32,12 +32,22 @@ public:
     void setup(std::function<void()> onCorrect = {}, std::function<void()> onFailed = {});
     // Fits the gate to the screen; nothing while it is not on a stage.
     void center();
+    // The same for a screen of `dpi` dots per inch: centred on the stage it is on, scaled to the
+    // stage's long side over 960 times a factor for small screens, the backdrop over the stage.
+    void center(float dpi);
+    // Forgets the shared gate, so that gates may be constructed again (for tests).
+    static void resetInstance();
 
     const std::vector<Question>& questions() const { return questions_; }
     // The question on show, an index into questions().
     int current() const { return current_; }
 
 private:
+    void addPanel();
+    void addButton(int index);
+    void answer(int index);
+    void fail();
+
     std::vector<Question> questions_;
     int current_ = 0;
     std::function<void()> onCorrect_, onFailed_;

@@ -1,0 +1,119 @@
+// The two roads through the start screen's parental gate in the running game:
+// the grown-ups button and the level-end window's store banner, driven by
+// taps on the GPU layer and on the overlay.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Browser.h"
+#include "engine/display/TextField.h"
+#include "game/Launcher.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/window/Final.h"
+#include "game/window/Start.h"
+#include "tests/game/RunningGame.h"
+
+namespace fs = std::filesystem;
+using engine::app::PointerPhase;
+using engine::overlay::Clip;
+using game::KidLock;
+using game::Launcher;
+
+namespace {
+
+class StartGate : public RunningGame {
+protected:
+    game::Start* startScreen() {
+        EXPECT_TRUE(runUntil([] { return Launcher::instance && Launcher::instance->startWindow(); }))
+            << "the start screen never appeared";
+        return Launcher::instance->startWindow();
+    }
+    // A tap on the overlay, whose stage is in window pixels.
+    void tapOverlay(const engine::display::DisplayObject& target) {
+        const auto p = target.localToGlobal({0, 0});
+        app->overlay().routePointer(1, PointerPhase::Began, p.x, p.y, app->gpu());
+        app->overlay().routePointer(1, PointerPhase::Ended, p.x, p.y, app->gpu());
+        app->frame(FRAME);
+    }
+    // The answer button showing the right number (right) or the first that does not.
+    static Clip* answerButton(const KidLock& gate, bool right) {
+        const int answer = gate.questions()[size_t(gate.current())].answer;
+        for (int n = 1; n <= 6; ++n) {
+            auto* button = gate.part<Clip>("but" + std::to_string(n));
+            const auto& text = button->part<engine::display::TextField>("numberT")->text();
+            if ((std::stoi(text) == answer) == right) return button;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(StartGate, TheGrownUpsButtonShowsTheGateOverTheStoppedScreenAndAWrongAnswerResumesIt) {
+    game::Start* start = startScreen();
+    ASSERT_NE(start, nullptr);
+    auto& gpu = app->gpu();
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "close" : "wrong answer");
+        ASSERT_TRUE(gpu.isStarted());
+        tap(*start->parentsButton());
+        ASSERT_TRUE(start->kidLock.onDisplay());
+        EXPECT_EQ(start->kidLock->parent(), &app->overlay().stage());
+        EXPECT_FALSE(gpu.isStarted());
+        EXPECT_FLOAT_EQ(start->kidLock->x(), 480);  // centred on the 960 x 640 window
+
+        runFor(0.5);
+        EXPECT_FALSE(gpu.isStarted());
+        tapOverlay(close ? *start->kidLock->part("closebut")
+                         : *answerButton(*start->kidLock.get(), false));
+        EXPECT_FALSE(start->kidLock.onDisplay());
+        EXPECT_TRUE(gpu.isStarted());
+        EXPECT_EQ(start->parent(), Launcher::instance);
+    }
+}
+
+// The banner's road shares the gate: a wrong answer leaves the window untouched and running, the
+// right one opens the store address in the browser and leaves the display list stopped.
+TEST_F(StartGate, TheLevelEndBannerOpensTheStoreOnlyAfterTheRightAnswer) {
+    game::Start* start = startScreen();
+    ASSERT_NE(start, nullptr);
+    Launcher& root = *Launcher::instance;
+    ASSERT_TRUE(runUntil([&] { return root.garageGroupLoaded(); }));
+    auto* hud = root.add<engine::display::Sprite>();
+    hud->setScale(0.5f);
+    auto* window = hud->add<game::Final>(*root.assets);
+    window->setPosition(Launcher::screenSize.width, Launcher::screenSize.height);
+
+    const fs::path opener = storage / "opener.sh", opened = storage / "opened";
+    fs::create_directories(storage);
+    std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << opened.string() << "\"\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    engine::app::Browser::setOpener(opener.string());
+    auto& gpu = app->gpu();
+
+    tap(*window->bannerButton());
+    ASSERT_TRUE(start->kidLock.onDisplay());
+    EXPECT_FALSE(gpu.isStarted());
+    const int children = window->numChildren();
+    tapOverlay(*answerButton(*start->kidLock.get(), false));
+    EXPECT_FALSE(start->kidLock.onDisplay());
+    EXPECT_TRUE(gpu.isStarted());
+    EXPECT_EQ(window->parent(), hud);
+    EXPECT_EQ(window->numChildren(), children);
+    runFor(0.5);
+    EXPECT_FALSE(fs::exists(opened));
+
+    tap(*window->bannerButton());
+    ASSERT_TRUE(start->kidLock.onDisplay());
+    tapOverlay(*answerButton(*start->kidLock.get(), true));
+    EXPECT_FALSE(start->kidLock.onDisplay());
+    ASSERT_TRUE(runUntil([&] { return fs::exists(opened); }, 10));
+    std::vector<std::string> asked;
+    std::ifstream lines(opened);
+    for (std::string line; std::getline(lines, line);) asked.push_back(line);
+    EXPECT_EQ(asked, std::vector<std::string>{game::Final::storeAddress()});
+    EXPECT_FALSE(asked.front().empty());
+    EXPECT_FALSE(gpu.isStarted());
+    engine::app::Browser::setOpener("xdg-open");
+}
