@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/display/TextField.h"
+#include "engine/overlay/WebView.h"
 #include "engine/render/GlContext.h"
 
 namespace engine::host {
@@ -66,6 +67,7 @@ void Host::fitViewport() {
 void Host::onFrame(double seconds) {
     if (audio_) audio_->pump();
     urlLoader_->pump();
+    overlay::WebView::pump();
     clocks_.tweens.advanceTime(seconds);
     gpu_->advanceTime(seconds);
     overlay_->advanceTime(seconds);

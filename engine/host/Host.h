@@ -1,9 +1,9 @@
 #pragma once
 // The running application: the window and frame loop, the GPU display list
 // with its stage, the native overlay layer above it, the audio device, the
-// URL loader, and the clocks every frame advances (timers, tweens, the
-// animation clock while the GPU display list runs). A game configures it with
-// its stage size.
+// URL loader, the web views' pending work, and the clocks every frame
+// advances (timers, tweens, the animation clock while the GPU display list
+// runs). A game configures it with its stage size.
 //
 // While a host lives, AnimationClock::shared(), TweenManager::shared() and
 // Timers::shared() are its own, so a new host starts with fresh clocks; when
@@ -81,10 +81,11 @@ private:
     // Declared first, so the display lists are gone before the clocks.
     Clocks clocks_;
     app::Runtime runtime_;
+    // Before the display lists, so objects on them may still cancel their loads as they go.
+    std::unique_ptr<net::UrlLoader> urlLoader_;
     std::unique_ptr<display::DisplayList> gpu_;
     std::unique_ptr<overlay::OverlayLayer> overlay_;
     std::unique_ptr<audio::AudioDevice> audio_;
-    std::unique_ptr<net::UrlLoader> urlLoader_;
 };
 
 }  // namespace engine::host

@@ -14,6 +14,7 @@ class Header : public engine::overlay::Clip {
 public:
     // Parts: "back" (the bar), "titleText", "closeBut".
     Header();
+    ~Header() override;
 
     // Lays the bar out `width` units wide with the title centred.
     void setup(float width, const std::string& title);
@@ -21,6 +22,10 @@ public:
     std::function<void()> onClose;
     // Set by the first tap on the close button; a host showing the header again clears it.
     bool closed = false;
+
+private:
+    void wireClose(engine::display::DisplayObject& button);
+    void tapClose();
 };
 
 }  // namespace game

@@ -1,0 +1,206 @@
+#include "game/com/tazuworks/components/WebPage.h"
+
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "engine/app/Browser.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "game/Application.h"
+#include "game/com/tazuworks/components/Header.h"
+#include "game/com/tazuworks/components/LinkRoute.h"
+#include "game/com/tazuworks/components/OverlayPicture.h"
+#include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/log.h"
+
+namespace game {
+
+using engine::display::Event;
+using engine::overlay::WebView;
+
+namespace {
+
+constexpr uint32_t kBackdropColor = 0xfff7e0;
+constexpr float kDesignLongSide = 960, kUnscaledWidth = 400;
+constexpr float kOverlap = 2;  // the view covers the bar's last rows
+constexpr int kSpinnerSteps = 12;
+constexpr std::chrono::seconds kRecheck{10};
+constexpr const char* kDefaultProbe = "https://www.example.com/";
+constexpr const char* kDefaultStoreHost = "apps.apple.com";
+
+WebPage::ViewFactory& viewFactory() {
+    static WebPage::ViewFactory factory;
+    return factory;
+}
+
+std::unique_ptr<WebView> makeView(WebView::ViewPort port) {
+    if (viewFactory()) return viewFactory()(port);
+    Application* app = Application::current();
+    return app ? WebView::create(app->runtime(), port) : nullptr;
+}
+
+std::string setting(const std::string& key, const char* fallback) {
+    auto value = SetupProxy::getString(key);
+    return value && !value->empty() ? *value : fallback;
+}
+
+// The spinner: its picture centred on the clip, turned one bar at a time.
+std::unique_ptr<engine::overlay::Clip> makeSpinner() {
+    auto spinner = std::make_unique<engine::overlay::Clip>();
+    auto* picture = spinner->addChild(overlayPicture("webpage", "spinner"));
+    picture->setPivot(picture->width() / 2, picture->height() / 2);
+    spinner->setTouchable(false);
+    auto turned = std::make_shared<double>(0);
+    spinner->addEventListener(Event::ENTER_FRAME, [picture, turned](Event& event) {
+        *turned += std::any_cast<double>(event.data());
+        double step = std::floor(*turned * kSpinnerSteps);
+        picture->setRotation(float(step * 2 * std::numbers::pi / kSpinnerSteps));
+    });
+    return spinner;
+}
+
+}  // namespace
+
+WebPage::WebPage(std::string title, std::string address, bool scale)
+    : probeAddress(setting("reach_probe", kDefaultProbe)),
+      storeHost(setting("store_host", kDefaultStoreHost)),
+      title_(std::move(title)),
+      address_(std::move(address)),
+      scale_(scale) {
+    setName("webPage");
+    addPart("back", std::make_unique<engine::display::Quad>(1, 1, kBackdropColor));
+    addPart("preloader", makeSpinner());
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { open(); });
+    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { dispose(); });
+}
+
+WebPage::~WebPage() { dispose(); }
+
+bool WebPage::available() {
+    if (WebView::available()) return true;
+    trace("web page: no web view in this run; the address goes to the system browser");
+    return false;
+}
+
+void WebPage::setViewFactory(ViewFactory factory) { viewFactory() = std::move(factory); }
+
+void WebPage::open() {
+    if (opened_ || disposed_) return;
+    opened_ = true;
+    float w = stage()->stageWidth(), h = stage()->stageHeight();
+    addHeader(w, h);
+    openView(w, h);
+    startMonitor();
+    auto* back = part("back");
+    back->setWidth(w);
+    back->setHeight(h);
+    part("preloader")->setPosition(w / 2, h / 2);
+}
+
+void WebPage::addHeader(float w, float h) {
+    auto header = std::make_unique<Header>();
+    if (scale_) {
+        float s = std::max(w, h) / kDesignLongSide;
+        header->setScale(s);
+        header->setup(w / s, title_);
+    } else {
+        header->setup(kUnscaledWidth, title_);
+    }
+    header->onClose = [this] { close(); };
+    header_ = addChild(std::move(header));
+}
+
+void WebPage::openView(float w, float h) {
+    float headerHeight = header_->height();
+    view_ = makeView({0, int(std::lround(headerHeight - kOverlap)), int(w),
+                      int(std::lround(h - headerHeight))});
+    if (!view_) {
+        trace("web page: no web view; the page shows no content");
+        return;
+    }
+    view_->onLoaded = [this](const std::string&) { loaded(); };
+    if (LinkRoute::webHost(address_))
+        view_->load(address_);
+    else
+        trace("web page: not a web address: " + address_);
+}
+
+void WebPage::startMonitor() {
+    Application* app = Application::current();
+    if (!app) return;
+    monitor_ = std::make_unique<engine::net::ReachabilityMonitor>(app->urlLoader());
+    monitor_->setInterval(kRecheck);
+    monitor_->onStatus = [this](bool reachable) { status(reachable); };
+    monitor_->start(probeAddress);
+    addEventListener(Event::ENTER_FRAME, [this](Event&) {
+        if (monitor_) monitor_->pump();
+    });
+}
+
+void WebPage::loaded() {
+    if (!watching_) {
+        watching_ = true;
+        view_->onNavigation = [this](const std::string& url) { return navigate(url); };
+    }
+    if (!alert_.get()) view_->show();
+    if (auto* spinner = getChildByName("preloader")) spinner->removeFromParent();
+}
+
+bool WebPage::navigate(const std::string& url) {
+    switch (LinkRoute::of(url, storeHost)) {
+        case LinkRoute::View:
+            return true;
+        case LinkRoute::Browser:
+            engine::app::Browser::open(url, [](bool ok) {
+                if (!ok) trace("Error occurred!");
+            });
+            return false;
+        case LinkRoute::Nowhere:
+            trace("web page: refused a location that is no web address: " + url);
+            return false;
+    }
+    return false;
+}
+
+void WebPage::status(bool reachable) {
+    Application* app = Application::current();
+    if (reachable || alert_.get() || disposed_ || !app) return;
+    // The view is a window above the overlay: it steps aside while the alert shows.
+    if (view_) view_->hide();
+    alert_ = app->overlay().showAlert(
+        "Cannot Open Page", "Please make sure you have an internet connection", {"OK", "Retry"},
+        [this](int index, const std::string&) {
+            alert_ = nullptr;
+            if (index == 0)
+                close();
+            else
+                retry();
+        });
+}
+
+void WebPage::retry() {
+    if (monitor_) monitor_->start(probeAddress);  // a restart reports afresh
+    if (view_) view_->load(address_);
+}
+
+void WebPage::close() {
+    if (closed_) return;
+    closed_ = true;
+    dispose();
+    auto call = onClose;  // the host takes the page away in it
+    if (call) call();
+}
+
+void WebPage::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (view_) view_->dispose();
+    if (monitor_) monitor_->stop();
+    if (auto* alert = alert_.get()) alert->removeFromParent();
+    alert_ = nullptr;
+}
+
+}  // namespace game
