@@ -12,6 +12,7 @@
 #include "game/ScreenUtil.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebProxy.h"
 #include "game/log.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/view/PreloaderMc.h"
@@ -77,8 +78,7 @@ void Main::tryGate() {
 }
 
 void Main::init() {
-    // The web-content cache takes this address and starts when it is non-empty.
-    webcontentUrl_ = SetupProxy::getString("minibanner").value_or("");
+    startWebContent();
     isIOS_ = app_.runtime().screen().os.find("iOS") != std::string::npos;
     auto assets = std::make_unique<engine::assets::AssetManager>();
 
@@ -101,6 +101,18 @@ void Main::init() {
         preloader_.reset(nullptr);
         app_.runtime().setFrameRate(60);
     };
+}
+
+// The web-content cache starts only for a non-empty address; its switches take effect from
+// its first asynchronous step on.
+void Main::startWebContent() {
+    webcontentUrl_ = SetupProxy::getString("minibanner").value_or("");
+    if (webcontentUrl_.empty()) return;
+    WebProxy::webcontentUrl = webcontentUrl_;
+    WebProxy::init();
+    WebProxy::verbose = true;
+    WebProxy::loger = [](const std::string& line) { log(line); };
+    WebProxy::allwaysUpdate = true;
 }
 
 void Main::onActivate(bool active) {

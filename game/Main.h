@@ -60,6 +60,7 @@ public:
     void resumeDisplayList();
 
 private:
+    void startWebContent();
     void tryGate();
     void deactivate();
     void activate();

@@ -8,6 +8,8 @@
 #include "game/Main.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebAddress.h"
+#include "game/com/tazuworks/components/WebProxy.h"
 #include "game/log.h"
 #include "game/setParams.h"
 #include "game/tools/display/SimpleButton.h"
@@ -76,8 +78,11 @@ void Final::openStorePage() {
 }
 
 std::string Final::storeAddress() {
-    // A cached web content's own store address takes precedence here.
-    return SetupProxy::getString("appstore").value_or("");
+    std::string address = WebProxy::storeAddress();
+    if (address.empty()) address = SetupProxy::getString("appstore").value_or("");
+    if (address.empty() || WebAddress::isWeb(address)) return address;
+    log("store address is not an http(s) address; nothing opens");
+    return "";
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ public:
     int sceneId = 0;
 
     // The store page: the web content's own address when the cached content
-    // names one, else the setting "appstore"; empty when neither does.
+    // names one, else the setting "appstore"; empty when neither does, and when
+    // the address found is not http(s).
     static std::string storeAddress();
     // The store road after a passed parental gate: opens the store page in the
     // system browser. The GPU display list, stopped while the gate showed,

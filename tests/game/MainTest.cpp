@@ -20,6 +20,7 @@
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebProxy.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/view/PreloaderMc.h"
@@ -47,6 +48,7 @@ protected:
         ASSERT_TRUE(app->ok());
     }
     void TearDown() override {
+        game::WebProxy::reset();
         app.reset();
         game::SetupProxy::reset();
         game::SoundManager::setMute(false);
@@ -55,9 +57,11 @@ protected:
         fs::remove_all(dir);
     }
 
-    void settings(const std::string& target, const std::string& appstore = "") {
+    void settings(const std::string& target, const std::string& appstore = "",
+                  const std::string& minibanner = "") {
         std::ofstream(dir / "setup.xml") << "<data><target>" << target << "</target><appstore>"
-                                         << appstore << "</appstore></data>";
+                                         << appstore << "</appstore><minibanner>" << minibanner
+                                         << "</minibanner></data>";
     }
 
     // Makes the entry object and passes its gate: settings, stage, preloader.
@@ -97,6 +101,21 @@ TEST_F(MainTest, TheGateOpensOnTheLastOfItsThreeConditionsInAnyOrder) {
         EXPECT_NE(main->root(), nullptr);
         EXPECT_EQ(main->target(), "google");
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(MainTest, TheWebContentCacheStartsOnlyForAnAddressAlwaysUpdatingAndLogging) {
+    for (std::string address : {"", "https://127.0.0.1:1/webcontent.xml"}) {
+        SCOPED_TRACE(address);
+        TearDown();
+        SetUp();
+        settings("google", "", address);
+        started();
+        EXPECT_EQ(game::WebProxy::started(), !address.empty());
+        EXPECT_EQ(game::WebProxy::allwaysUpdate, !address.empty());
+        EXPECT_EQ(game::WebProxy::verbose, !address.empty());
+        EXPECT_EQ(game::WebProxy::loger != nullptr, !address.empty());
+        EXPECT_EQ(app->urlLoader().pending(), address.empty() ? 0u : 1u);
+    }
 }
 
 TEST_F(MainTest, TheRootStartsTheUnlockBookkeepingFromItsStoreBeforeAnyScreen) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/ReachabilityMonitor.h"
-#include "tests/net/PumpUntil.h"
-#include "tests/net/TestHttpServer.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 

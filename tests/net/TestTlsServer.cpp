@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/net/LoopbackListener.h"
+#include "tests/support/LoopbackListener.h"
 
 namespace {
 

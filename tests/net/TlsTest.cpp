@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/net/UrlLoader.h"
-#include "tests/net/PumpUntil.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/net/TestTlsServer.h"
 
 namespace {

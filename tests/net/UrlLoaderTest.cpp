@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/net/UrlLoader.h"
-#include "tests/net/PumpUntil.h"
-#include "tests/net/TestHttpServer.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 

@@ -3,11 +3,13 @@
 // and loads them from there; sends ASSETS_PREPARED once every picture has
 // loaded or failed.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Bitmap.h"
+#include "engine/assets/BitmapDecoder.h"
 #include "engine/display/EventDispatcher.h"
 
 namespace pugi {
@@ -16,6 +18,8 @@ class xml_document;
 
 namespace game {
 
+class FileDownloader;
+
 class MoreAppsDownloader : public engine::display::EventDispatcher {
 public:
     static constexpr const char* ASSETS_PREPARED = "assets_prapared";
@@ -23,7 +27,7 @@ public:
     struct ImageRecord {
         std::string id;
         std::string url;
-        std::string fileName;  // inside the cache folder, never taken from remote text as is
+        std::string fileName;  // inside the cache folder, named by WebAddress; empty for no url
         engine::assets::Bitmap bitmap;  // empty until loaded, and when the picture failed
     };
 
@@ -39,6 +43,22 @@ public:
     std::shared_ptr<const pugi::xml_document> xml;
     std::vector<ImageRecord> allImages;
     bool prepared = false;
+
+private:
+    void addRecords(const pugi::xml_document& document);
+    void downloadAll();
+    void downloaded();
+    void loadLocal();
+    void loaded(std::size_t index, engine::assets::Bitmap bitmap);
+    void later(std::function<void()> call);
+    void prepare();
+
+    std::filesystem::path folder_;
+    int started_ = 0;
+    int finished_ = 0;
+    std::vector<std::unique_ptr<FileDownloader>> downloads_;
+    std::unique_ptr<engine::assets::BitmapDecoder> decoder_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace game

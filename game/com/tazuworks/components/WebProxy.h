@@ -4,6 +4,7 @@
 // them once per run, loads the banner picture and reports completion once.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,12 +29,17 @@ public:
     static bool allwaysUpdate;
     static bool verbose;
     static std::function<void(const std::string&)> loger;
+    // Lets the content and the addresses it names be plain http as well as https (loopback
+    // tests); off by default.
+    static bool allowHttp;
 
     // Throws std::invalid_argument("Error: webcontentUrl cannot be null") for an empty address;
     // the first successful call starts the check, later calls do nothing.
     static void init();
     // Logs, forgets both documents and runs the check again; its completion calls onUpdateBanner.
     static void update();
+    // Whether init has started the check in this run.
+    static bool started();
 
     // Results.
     static bool isComplete;
@@ -48,6 +54,7 @@ public:
     static std::shared_ptr<const pugi::xml_document> getXml();
     // One log line: "2:[WEB]" followed by the values joined by commas.
     static void print(const std::string& line);
+    static void print(std::initializer_list<std::string> values);
 
     // The store address the web content names in its "appstore" element; empty when none.
     static std::string storeAddress();

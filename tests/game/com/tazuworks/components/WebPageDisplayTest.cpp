@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "../../../../net/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 #include "engine/app/Browser.h"
 #include "engine/app/Files.h"
 #include "engine/display/Stage.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../../net/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 #include "OverlayApp.h"
 #include "engine/display/Stage.h"
 #include "game/com/tazuworks/components/Header.h"

@@ -1,4 +1,4 @@
-#include "tests/net/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/net/LoopbackListener.h"
+#include "tests/support/LoopbackListener.h"
 
 namespace {
 

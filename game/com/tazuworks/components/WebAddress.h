@@ -1,0 +1,20 @@
+#pragma once
+// Rules for the addresses a web content names: which may be fetched, and the
+// cache file a picture address is stored under (never taken from the address).
+
+#include <string>
+
+namespace game {
+
+class WebAddress {
+public:
+    // True for an https address, and for http while WebProxy::allowHttp is set.
+    static bool fetchable(const std::string& url);
+    // True for an http or https address.
+    static bool isWeb(const std::string& url);
+    // A hash of the whole address plus ".png", ".jpg", ".jpeg", ".gif" or ".webp" when the
+    // address's last path segment ends so, else ".img"; distinct addresses get distinct names.
+    static std::string cacheFileName(const std::string& url);
+};
+
+}  // namespace game

@@ -1,0 +1,449 @@
+// The web-content cache against a loopback HTTP server: what lands in "dwn/", what the
+// server is asked for and which callbacks run, for each situation a start can meet.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "engine/app/Files.h"
+#include "engine/app/MainQueue.h"
+#include "engine/net/UrlLoader.h"
+#include "game/com/tazuworks/components/FileDownloader.h"
+#include "game/com/tazuworks/components/MoreAppsDownloader.h"
+#include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebProxy.h"
+#include "game/window/Final.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/TestHttpServer.h"
+
+using game::FileDownloader;
+using game::MoreAppsDownloader;
+using game::WebProxy;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = fs::path(FIXTURES_DIR) / "webcontent";
+const char* kPictures[] = {"/banner.png", "/header.png", "/header_tall.png", "/app1.png",
+                           "/covers/app2.png"};
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string replaced(std::string text, const std::string& key, const std::string& value) {
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+// A web content naming a banner and, as its apps' icons, the given picture addresses.
+std::string contentWithPictures(const std::string& base, const std::vector<std::string>& urls) {
+    std::string apps;
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        apps += "<app id=\"a" + std::to_string(i) + "\"><icon>" + urls[i] + "</icon></app>";
+    return "<content><timestamp>1</timestamp><minibaner>" + base + "/banner.png</minibaner>" +
+           "<more_apps><apps title=\"t\">" + apps + "</apps></more_apps></content>";
+}
+
+struct Seen {
+    int completes = 0;
+    int prepares = 0;
+    std::vector<std::string> log;
+};
+
+// Public, so that the rows of a table can arrange a case through it.
+class WebContentTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        storage = fs::temp_directory_path() / ("webcontent-" + std::to_string(::getpid()));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        engine::app::Files::setStorageDir(storage);
+        FileDownloader::useLoader(&loader);
+        serveFixtures();
+        fresh();
+    }
+    void TearDown() override {
+        WebProxy::reset();
+        FileDownloader::useLoader(nullptr);
+        engine::app::Files::setStorageDir({});
+        fs::remove_all(storage);
+    }
+
+    // Forgets the run (as a new start does); the cache folder stays.
+    void fresh() {
+        WebProxy::reset();
+        WebProxy::allowHttp = true;
+        WebProxy::webcontentUrl = server->url("/webcontent.xml");
+    }
+    void serveFixtures() {
+        for (const char* path : kPictures) {
+            std::string name = fs::path(path).filename().string();
+            if (name == "header_tall.png") name = "header.png";
+            server->route(path, Route(200, fileText(kFixtures / name)));
+        }
+        serveContent(content(7));
+    }
+    std::string content(int timestamp) {
+        std::string text = fileText(kFixtures / "webcontent.xml");
+        return replaced(replaced(text, "{base}", server->url("")), "{timestamp}",
+                        std::to_string(timestamp));
+    }
+    void serveContent(const std::string& text) {
+        served = text;
+        server->route("/webcontent.xml", Route(200, text));
+    }
+
+    void pump() {
+        loader.pump();
+        engine::app::MainQueue::shared().drain();
+    }
+    // Starts the check and lets it run until it has settled: what is awaited has come and
+    // nothing is in flight.
+    Seen start(bool awaitCompletion = true, bool awaitPrepared = true) {
+        Seen seen;
+        WebProxy::onComplete = [&] { ++seen.completes; };
+        WebProxy::loger = [&](const std::string& line) { seen.log.push_back(line); };
+        WebProxy::init();
+        MoreAppsDownloader::instance->addEventListener(
+            MoreAppsDownloader::ASSETS_PREPARED, [&](engine::display::Event&) { ++seen.prepares; });
+        EXPECT_EQ(seen.completes + seen.prepares, 0);  // never inside init
+        auto settled = [&] {
+            return loader.pending() == 0 && engine::app::MainQueue::shared().empty() &&
+                   (seen.completes || !awaitCompletion) && (seen.prepares || !awaitPrepared);
+        };
+        EXPECT_TRUE(pumpUntil([&] { pump(); }, settled));
+        pumpFor([&] { pump(); }, std::chrono::milliseconds(300));
+        return seen;
+    }
+    // A first run against the server, to leave a full cache behind.
+    void seedCache(int timestamp) {
+        serveContent(content(timestamp));
+        start();
+        ASSERT_TRUE(WebProxy::miniBanerBitmap);
+        fresh();
+    }
+
+    std::map<std::string, int> requests() const {
+        std::map<std::string, int> counts = {{"/webcontent.xml", 0}};
+        for (const char* path : kPictures) counts[path] = 0;
+        for (auto& [path, count] : counts) count = server->requests(path);
+        return counts;
+    }
+    std::set<std::string> cacheFiles() const {
+        std::set<std::string> names;
+        if (fs::exists(storage / "dwn"))
+            for (const auto& entry : fs::directory_iterator(storage / "dwn"))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+    static int pictureFiles(const std::set<std::string>& names) {
+        static const std::regex hashed("[0-9a-f]{32}\\.(png|jpg|jpeg|gif|webp|img)");
+        int count = 0;
+        for (const auto& name : names) {
+            if (name == "webcontent.xml" || name == "minibaner.png") continue;
+            EXPECT_TRUE(std::regex_match(name, hashed)) << name;
+            ++count;
+        }
+        return count;
+    }
+    static int loadedPictures() {
+        int count = 0;
+        for (const auto& record : MoreAppsDownloader::instance->allImages)
+            count += !record.bitmap.empty();
+        return count;
+    }
+
+    fs::path storage;
+    std::string served;  // the web content the server answers
+    // Made anew for each row of a table: the server takes a bounded number of connections.
+    std::unique_ptr<TestHttpServer> server = std::make_unique<TestHttpServer>();
+    engine::net::UrlLoader loader;
+};
+
+}  // namespace
+
+TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
+    const std::map<std::string, int> everything = {
+        {"/webcontent.xml", 1}, {"/banner.png", 1},      {"/header.png", 1},
+        {"/header_tall.png", 1}, {"/app1.png", 2},       {"/covers/app2.png", 1}};
+    const std::map<std::string, int> contentOnly = {{"/webcontent.xml", 1}};
+    auto twice = everything;
+    twice["/webcontent.xml"] = 2;
+    struct Row {
+        const char* what;
+        std::optional<int> cached;  // the timestamp of a cache left by an earlier run
+        std::function<void(WebContentTest&)> arrange;
+        std::map<std::string, int> asked;  // requests per path in this run
+        bool completes, banner;
+        int pictureFiles;   // files in "dwn/" besides the content and the banner
+        int loaded;         // more-apps records with a picture
+        bool prepared;
+        bool contentCached;  // "dwn/webcontent.xml" holds what the server serves now
+    };
+    const std::vector<Row> rows = {
+        {"first run", {}, [](auto&) {}, everything, true, true, 4, 5, true, true},
+        {"cached, newer remote", 7, [](auto& t) { t.serveContent(t.content(8)); }, twice, true,
+         true, 4, 5, true, true},
+        {"cached, always update", 7, [](auto&) { WebProxy::allwaysUpdate = true; }, twice, true,
+         true, 4, 5, true, true},
+        {"cached, equal timestamps", 7, [](auto&) {}, contentOnly, true, true, 4, 5, true, true},
+        {"cached, remote timestamp missing", 7,
+         [](auto& t) { t.serveContent(replaced(t.content(0), "<timestamp>0</timestamp>", "")); },
+         contentOnly, true, true, 4, 5, true, false},
+        {"cached, remote timestamp no number", 0,
+         [](auto& t) { t.serveContent(replaced(t.content(0), ">0<", ">soon<")); }, contentOnly,
+         true, true, 4, 5, true, false},
+        {"offline, cached", 7,
+         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; }, {}, true,
+         true, 4, 5, true, true},
+        {"offline, nothing cached", {},
+         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; }, {}, true,
+         false, 0, 0, false, false},
+        {"404, nothing cached", {},
+         [](auto& t) { t.server->route("/webcontent.xml", Route(404, "gone")); }, contentOnly,
+         true, false, 0, 0, false, false},
+        {"HTML page, nothing cached", {},
+         [](auto& t) { t.serveContent("<html><body>Sign in<br></body>"); }, contentOnly, true,
+         false, 0, 0, false, false},
+        {"HTML page, cached", 7, [](auto& t) { t.serveContent("<!doctype html><p>hi"); },
+         contentOnly, true, true, 4, 5, true, false},
+        {"content cut mid-way", {},
+         [](auto& t) {
+             t.server->route("/webcontent.xml", Route(200, t.content(7)).cutOffAfter(100));
+         },
+         contentOnly, true, false, 0, 0, false, false},
+        {"banner cut mid-way: no completion, no banner file", {},
+         [](auto& t) {
+             t.server->route("/banner.png",
+                            Route(200, fileText(kFixtures / "banner.png")).cutOffAfter(20));
+         },
+         everything, false, false, 4, 5, true, true},
+        {"banner not a picture", {},
+         [](auto& t) { t.server->route("/banner.png", Route(200, "<html>")); }, everything, false,
+         false, 4, 5, true, true},
+        {"banner cannot be stored", {},
+         [](auto& t) {
+             fs::create_directories(t.storage / "dwn/minibaner.png/held");
+         },
+         everything, true, false, 4, 5, true, true},
+        {"not an https content address", {},
+         [](auto&) { WebProxy::allowHttp = false; }, {}, true, false, 0, 0, false, false},
+        {"cached content not well-formed, online", {},
+         [](auto& t) {
+             fs::create_directories(t.storage / "dwn");
+             std::ofstream(t.storage / "dwn/webcontent.xml") << "<content><timestamp>9";
+         },
+         twice, true, true, 4, 5, true, true},
+        {"cached content not well-formed, offline", {},
+         [](auto& t) {
+             fs::create_directories(t.storage / "dwn");
+             std::ofstream(t.storage / "dwn/webcontent.xml") << "<content><timestamp>9";
+             WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
+         },
+         {}, true, false, 0, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(storage);
+        server = std::make_unique<TestHttpServer>();
+        serveFixtures();
+        fresh();
+        if (row.cached) seedCache(*row.cached);
+        auto before = requests();
+        row.arrange(*this);
+        Seen seen = start(row.completes, row.prepared);
+
+        auto after = requests();
+        for (const auto& [path, count] : after)
+            EXPECT_EQ(count - before[path], row.asked.count(path) ? row.asked.at(path) : 0)
+                << path;
+        EXPECT_EQ(seen.completes, row.completes ? 1 : 0);
+        EXPECT_EQ(WebProxy::isComplete, row.completes);
+        EXPECT_EQ(WebProxy::miniBanerBitmap != nullptr, row.banner);
+        if (row.banner) {
+            EXPECT_EQ(WebProxy::miniBanerBitmap->width(), 16);
+        }
+        auto files = cacheFiles();
+        EXPECT_EQ(pictureFiles(files), row.pictureFiles);
+        EXPECT_EQ(fs::is_regular_file(storage / "dwn/minibaner.png"), row.banner);
+        EXPECT_EQ(loadedPictures(), row.loaded);
+        EXPECT_EQ(MoreAppsDownloader::instance->prepared, row.prepared);
+        EXPECT_EQ(seen.prepares, row.prepared ? 1 : 0);
+        EXPECT_EQ(fileText(storage / "dwn/webcontent.xml") == served, row.contentCached);
+        EXPECT_EQ(WebProxy::getXml() != nullptr, row.contentCached || row.banner);
+        fresh();
+    }
+}
+
+TEST_F(WebContentTest, HostilePictureAddressesNeitherNameNorShareNorEscapeTheirFiles) {
+    const std::string base = server->url("");
+    const std::string red = fileText(kFixtures / "app1.png");
+    const std::string green = fileText(kFixtures / "app2.png");
+    server->route("/x?y", Route(200, red));
+    server->route("/%2F..%2Fz", Route(200, green));
+    server->route("/a/same.png", Route(200, red));
+    server->route("/b/same.png", Route(200, green));
+    serveContent(contentWithPictures(
+        base, {base + "/pics/..", "", base + "/webcontent.xml", base + "/x?y", base + "/%2F..%2Fz",
+               base + "/a/same.png", base + "/b/same.png", "file:///etc/passwd",
+               base + "/minibaner.png"}));
+    Seen seen = start();
+
+    EXPECT_EQ(seen.completes, 1);
+    EXPECT_EQ(seen.prepares, 1);
+    for (const auto& entry : fs::directory_iterator(storage))
+        EXPECT_EQ(entry.path().filename(), "dwn");
+    auto files = cacheFiles();
+    EXPECT_EQ(pictureFiles(files), 4);
+    int pngs = 0, others = 0;
+    for (const auto& name : files) {
+        pngs += name.size() == 36 && name.ends_with(".png");
+        others += name.ends_with(".img");
+    }
+    EXPECT_EQ(pngs, 2);
+    EXPECT_EQ(others, 2);
+    EXPECT_EQ(fileText(storage / "dwn/webcontent.xml"), served);
+    EXPECT_EQ(fileText(storage / "dwn/minibaner.png"), fileText(kFixtures / "banner.png"));
+    for (const char* path : {"/x?y", "/%2F..%2Fz", "/a/same.png", "/b/same.png", "/minibaner.png"})
+        EXPECT_EQ(server->requests(path), 1) << path;
+    EXPECT_EQ(server->requests("/webcontent.xml"), 2);  // the content, and once as a "picture"
+
+    const auto& images = MoreAppsDownloader::instance->allImages;
+    auto bitmapOf = [&](const std::string& id) -> const engine::assets::Bitmap& {
+        return std::find_if(images.begin(), images.end(), [&](auto& r) { return r.id == id; })
+            ->bitmap;
+    };
+    EXPECT_TRUE(bitmapOf("a0").empty());
+    EXPECT_TRUE(bitmapOf("a1").empty());
+    EXPECT_TRUE(bitmapOf("a2").empty());
+    EXPECT_FALSE(bitmapOf("a3").empty());
+    EXPECT_FALSE(bitmapOf("a4").empty());
+    EXPECT_NE(bitmapOf("a5").getPixel(0, 0), bitmapOf("a6").getPixel(0, 0));
+    EXPECT_TRUE(bitmapOf("a7").empty());
+}
+
+TEST_F(WebContentTest, AFirstRunLogsEachStepInOrderAndAMalformedCacheOneLine) {
+    Seen seen = start();
+    std::vector<std::string> steps;
+    for (const auto& line : seen.log)
+        if (line.find("[MPS]") == line.npos && line.find("assetLoaded") == line.npos)
+            steps.push_back(line);
+    const std::string dwn = (storage / "dwn").string();
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "2:[WEB]ContentXmlUrl ::" + dwn + "/data.xml",
+                         "2:[WEB]First loading",
+                         "2:[WEB]Updating web content",
+                         "2:[WEB]-- complete updating web content",
+                         "2:[WEB]Loading local webcontent.xml file",
+                         "2:[WEB]-- complete loading local webcontent.xml file "
+                         "-----------------------",
+                         "2:[WEB]Updating web assets",
+                         "2:[WEB]appFile::" + dwn + "/minibaner.png",
+                         "2:[WEB]-- complete updating web assets",
+                         "2:[WEB]Loading local assets",
+                         "2:[WEB]Local assets:," + dwn + "/minibaner.png",
+                         "2:[WEB]COMPLETE,[object Bitmap],null",
+                     }));
+    EXPECT_EQ(std::count(seen.log.begin(), seen.log.end(),
+                         "2:[WEB][MPS] complete creating ,moreapps assets"),
+              1);
+    EXPECT_EQ(WebProxy::miniBannerSize, (engine::render::Rect{0, 0, 160, 40}));
+
+    fresh();
+    std::ofstream(storage / "dwn/webcontent.xml") << "<content><timestamp>";
+    WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
+    seen = start(true, false);
+    EXPECT_EQ(seen.completes, 1);
+    EXPECT_EQ(std::count_if(seen.log.begin(), seen.log.end(),
+                            [](auto& line) { return line.find("well-formed") != line.npos; }),
+              1);
+}
+
+TEST_F(WebContentTest, InitStartsOnceAndUpdateRunsTheCheckAgain) {
+    WebProxy::webcontentUrl.clear();
+    EXPECT_THROW(WebProxy::init(), std::invalid_argument);
+    EXPECT_FALSE(WebProxy::started());
+    std::vector<std::string> lines;
+    WebProxy::loger = [&](const std::string& line) { lines.push_back(line); };
+    WebProxy::update();
+    EXPECT_EQ(lines, (std::vector<std::string>{"2:[WEB]---- UPDATE -----",
+                                               "2:[WEB]-- not started still"}));
+
+    fresh();
+    Seen seen = start();
+    ASSERT_EQ(seen.completes, 1);
+    EXPECT_THROW(WebProxy(), std::logic_error);
+    WebProxy::init();
+    int updates = 0;
+    WebProxy::onUpdateBanner = [&] { ++updates; };
+    WebProxy::update();
+    EXPECT_TRUE(pumpUntil([&] { pump(); }, [&] { return updates > 0; }));
+    pumpFor([&] { pump(); }, std::chrono::milliseconds(200));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(seen.completes, 1);
+    EXPECT_EQ(server->requests("/webcontent.xml"), 2);  // the first run, then the comparison
+    EXPECT_EQ(server->requests("/banner.png"), 1);
+}
+
+TEST_F(WebContentTest, AContentWithoutPicturesIsPreparedATurnLater) {
+    auto document = std::make_shared<pugi::xml_document>();
+    document->load_string("<content><more_apps><apps title=\"none\"/></more_apps></content>");
+    MoreAppsDownloader downloader;
+    int prepares = 0;
+    downloader.addEventListener(MoreAppsDownloader::ASSETS_PREPARED,
+                                [&](engine::display::Event&) { ++prepares; });
+    downloader.load(document);
+    EXPECT_FALSE(downloader.prepared);
+    EXPECT_TRUE(pumpUntil([&] { pump(); }, [&] { return downloader.prepared; }));
+    EXPECT_EQ(prepares, 1);
+    EXPECT_EQ(downloader.allImages.size(), 3u);  // the header's three, without addresses
+    EXPECT_FALSE(fs::exists(storage / "dwn"));
+}
+
+TEST_F(WebContentTest, TheStoreAddressComesFromTheContentElseTheSettingAndIsAlwaysWeb) {
+    fs::path app = storage / "app";
+    fs::create_directories(app);
+    std::ofstream(app / "setup.xml")
+        << "<data><appstore>https://store.example/setting</appstore></data>";
+    engine::app::Files::setAppDir(app);
+    game::SetupProxy::reset();
+    game::SetupProxy::init("setup.xml");
+    ASSERT_TRUE(pumpUntil([&] { pump(); }, [] { return game::SetupProxy::loaded(); }));
+    EXPECT_EQ(game::Final::storeAddress(), "https://store.example/setting");  // no content yet
+
+    struct Row {
+        const char* element;  // nullptr: none
+        const char* address;
+    };
+    for (const Row& row : {Row{"https://store.example/content", "https://store.example/content"},
+                           Row{nullptr, "https://store.example/setting"},
+                           Row{"javascript:alert(1)", ""}, Row{"file:///etc/passwd", ""}}) {
+        SCOPED_TRACE(row.element ? row.element : "none");
+        fs::remove_all(storage / "dwn");
+        std::string text = content(7);
+        const std::string fixtureStore = "<appstore>https://store.example/developer</appstore>";
+        serveContent(replaced(text, fixtureStore,
+                              row.element ? "<appstore>" + std::string(row.element) + "</appstore>"
+                                          : ""));
+        start();
+        EXPECT_EQ(game::Final::storeAddress(), row.address);
+        fresh();
+    }
+    game::SetupProxy::reset();
+    engine::app::Files::setAppDir({});
+}
