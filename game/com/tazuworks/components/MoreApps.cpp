@@ -86,7 +86,9 @@ void MoreApps::open() {
     page->setScale(scale_);
     page->resize(W, H, scale_);
     page->scroller = scroller_.get();
-    header->onClose = onClose;
+    header->onClose = [this] {
+        if (onClose) onClose();
+    };
 }
 
 void MoreApps::gotoApp(const std::string& id, const std::string& url,

@@ -38,6 +38,7 @@ public:
     static void gotoApp(const std::string& id, const std::string& url,
                         engine::display::Stage& stage);
 
+    // Run by the header's close button (read at the tap, so a host may set it at any time).
     std::function<void()> onClose;
     float scale() const { return scale_; }
     IPhoneScroll* scroller() const { return scroller_.get(); }

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/app/Browser.h"
+#include "engine/app/Files.h"
+#include "engine/app/Timers.h"
 #include "engine/display/TextField.h"
 #include "engine/overlay/OverlayLayer.h"
 #include "engine/overlay/PointerEvent.h"
@@ -86,6 +88,7 @@ protected:
         engine::app::Browser::setOpener(opener.string());
         MoreApps::onClick = [this](const std::string& text) { clicks.push_back(text); };
         KidLock::resetInstance();
+        engine::app::Files::setAppDir(APP_DIR);  // the header's pictures
         page = layer.stage().add<MoreApps>();
     }
     void TearDown() override {
@@ -94,6 +97,7 @@ protected:
         MoreApps::onClick = nullptr;
         MoreApps::needKidlock = true;
         engine::app::Browser::setOpener("xdg-open");
+        engine::app::Files::setAppDir({});
         std::filesystem::remove(opener);
         std::filesystem::remove(opened);
     }
@@ -233,4 +237,22 @@ TEST_F(MoreAppsPage, BehindTheGateAWrongAnswerOpensNothingAndARightOneTheLink) {
         EXPECT_EQ(clicks, expected);
     }
     EXPECT_EQ(browsed(), (std::vector<std::string>{"https://example.org/a2"}));
+}
+
+TEST_F(MoreAppsPage, TheHeadersCloseButtonClosesThePageOnceUntilItIsShownAgain) {
+    engine::app::Timers timers;
+    engine::app::Timers::setShared(&timers);
+    int closes = 0;
+    page->onClose = [&closes] { ++closes; };  // set after opening: read at the tap
+    auto* close = page->part<engine::overlay::Clip>("_header")->part("closeBut");
+    for (int round = 0; round < 2; ++round) {
+        tapWithTravel(*close, 0);
+        tapWithTravel(*close, 0);
+        timers.update(timers.now() + 99);
+        EXPECT_EQ(closes, round);
+        timers.update(timers.now() + 2);
+        EXPECT_EQ(closes, round + 1);
+        page->show();
+    }
+    engine::app::Timers::setShared(nullptr);
 }
