@@ -51,12 +51,6 @@ void IPhoneScroll::release() {
     down_ = false;
 }
 
-float IPhoneScroll::percPosition() const {
-    auto* content = content_.get();
-    float range = canvasHeight_ - (content ? content->height() : 0);
-    return content && range != 0 ? content->y() / range : 0;
-}
-
 void IPhoneScroll::frame() {
     auto* content = content_.get();
     if (!started_ || !content) return;

@@ -31,10 +31,6 @@ public:
     void setCanvasHeight(float height) { canvasHeight_ = height; }
     // Detaches from the content and the stage for good.
     void release();
-    engine::display::DisplayObject* myScrollElement() const { return content_.get(); }
-    // The position as a share of the scrollable range.
-    float percPosition() const;
-    float speed() const { return speed_; }
     // The vertical travel, in pixels, beyond which a drag is no tap.
     float tapDistance() const { return 10 * dpi_ / 300; }
 

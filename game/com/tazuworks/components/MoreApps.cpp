@@ -85,7 +85,6 @@ void MoreApps::open() {
     part("_pane")->setY(headerHeight);
     page->setScale(scale_);
     page->resize(W, H, scale_);
-    page->scroller = scroller_.get();
     header->onClose = [this] {
         if (onClose) onClose();
     };

@@ -22,7 +22,6 @@ class xml_node;
 
 namespace game {
 
-class IPhoneScroll;
 class PreloaderAni;
 
 class MoreAppsContent : public engine::overlay::Clip {
@@ -43,7 +42,6 @@ public:
     // The header picture, once built.
     engine::display::Image* headerImg = nullptr;
     std::vector<IClickable*> allClickAble;
-    IPhoneScroll* scroller = nullptr;
 
 private:
     void takePictures(const MoreAppsDownloader& downloader);
