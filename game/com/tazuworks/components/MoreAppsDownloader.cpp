@@ -34,7 +34,8 @@ void MoreAppsDownloader::load(std::shared_ptr<const pugi::xml_document> document
 
 // Header pictures first, then each group's apps in document order, icon before cover.
 void MoreAppsDownloader::addRecords(const pugi::xml_document& document) {
-    auto add = [this](std::string id, std::string url) {
+    auto add = [this](std::string id, const char* text) {
+        std::string url = WebAddress::fromText(text);
         std::string fileName = url.empty() ? "" : WebAddress::cacheFileName(url);
         allImages.push_back({std::move(id), std::move(url), std::move(fileName), {}});
     };

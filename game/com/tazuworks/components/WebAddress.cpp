@@ -54,6 +54,13 @@ std::string hashOf(const std::string& url) {
 
 }  // namespace
 
+std::string WebAddress::fromText(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 bool WebAddress::fetchable(const std::string& url) {
     return startsWith(url, "https://") || (WebProxy::allowHttp && startsWith(url, "http://"));
 }

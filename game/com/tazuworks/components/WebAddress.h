@@ -8,6 +8,9 @@ namespace game {
 
 class WebAddress {
 public:
+    // The address an element's text names: the text without the blanks and line breaks
+    // that surround it in a laid-out document.
+    static std::string fromText(const std::string& text);
     // True for an https address, and for http while WebProxy::allowHttp is set.
     static bool fetchable(const std::string& url);
     // True for an http or https address.

@@ -12,6 +12,7 @@
 #include "engine/assets/BitmapDecoder.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/log.h"
 
 namespace game {
@@ -81,11 +82,6 @@ double timestampOf(const Document& document) {
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
-void complete();
-void loadBanner();
-void readBack();
-void compare();
-
 void complete() {
     auto& check = state();
     if (check.completed) return;
@@ -137,8 +133,8 @@ void updateAssets(const Document& document) {
     WebProxy::print("Updating web assets");
     WebProxy::print("appFile::" + bannerFile().string());
     auto element = root(document).child("minibaner");
-    check.banner = std::make_unique<FileDownloader>(element.text().get(), bannerFile(),
-                                                    FileDownloader::isPicture);
+    check.banner = std::make_unique<FileDownloader>(WebAddress::fromText(element.text().get()),
+                                                    bannerFile(), FileDownloader::isPicture);
     check.banner->onComplete = [] {
         WebProxy::print("-- complete updating web assets");
         loadBanner();
@@ -292,7 +288,7 @@ std::shared_ptr<const pugi::xml_document> WebProxy::getXml() { return state().ca
 std::string WebProxy::storeAddress() {
     const Document& document = state().cached;
     if (!document) return "";
-    return root(document).child("appstore").text().get();
+    return WebAddress::fromText(root(document).child("appstore").text().get());
 }
 
 void WebProxy::print(const std::string& line) { print({line}); }
