@@ -118,7 +118,9 @@ void Start::openParentsPage() {
     Main::instance->resumeDisplayList();
 }
 
-void Start::openStoreBehindGate() { showGate("MoreApps appstore", [] { Final::openStorePage(); }); }
+void Start::openStoreBehindGate() {
+    showGate("MoreApps appstore", [] { Final::openStorePage(); });
+}
 
 void Start::showGate(std::string passedEvent, std::function<void()> follow) {
     kidLock->setup(

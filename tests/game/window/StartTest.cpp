@@ -25,8 +25,9 @@ namespace {
 class StartGate : public RunningGame {
 protected:
     game::Start* startScreen() {
-        EXPECT_TRUE(runUntil([] { return Launcher::instance && Launcher::instance->startWindow(); }))
-            << "the start screen never appeared";
+        EXPECT_TRUE(runUntil([] {
+            return Launcher::instance && Launcher::instance->startWindow();
+        })) << "the start screen never appeared";
         return Launcher::instance->startWindow();
     }
     // A tap on the overlay, whose stage is in window pixels.

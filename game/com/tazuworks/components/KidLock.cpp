@@ -82,7 +82,8 @@ std::vector<KidLock::Question> buildQuestions() {
     for (const Sum& s : SUMS) {
         const int answer = s.sign == '+' ? s.first + s.second : s.first - s.second;
         questions.push_back({std::to_string(s.first) + s.sign + std::to_string(s.second) + "=?",
-                             {s.candidates.begin(), s.candidates.end()}, answer});
+                             {s.candidates.begin(), s.candidates.end()},
+                             answer});
     }
     return questions;
 }
