@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 // Leaks inside system libraries (per-thread error texts, the GL driver, font
-// shaping caches) are theirs, not ours; the leak checker leaves them out.
+// shaping caches, the web view's toolkit and engine) are theirs, not ours; the
+// leak checker leaves them out.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2\n"
            "leak:libSDL2_image\n"
@@ -20,7 +21,11 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgallium\n"
            "leak:swrast_dri\n"
            "leak:libLLVM\n"
-           "leak:libdbus\n";
+           "leak:libdbus\n"
+           "leak:libgtk-3\n"
+           "leak:libgdk-3\n"
+           "leak:libwebkit2gtk-4.1\n"
+           "leak:libjavascriptcoregtk-4.1\n";
 }
 
 int main(int argc, char** argv) {

@@ -17,8 +17,8 @@ bool started = false;
 
 // Whether bubblewrap, which WebKit's sandbox runs on, can make its namespaces here.
 bool sandboxCanStart() {
-    const char* argv[] = {"bwrap", "--ro-bind", "/", "/", "--unshare-all", "--die-with-parent",
-                          "true", nullptr};
+    const char* argv[] = {"bwrap",         "--ro-bind",         "/",    "/",
+                          "--unshare-all", "--die-with-parent", "true", nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -46,7 +46,7 @@ WebKitWebContext* makeContext() {
 
 bool startGtk() {
     static const bool ok = [] {
-        // The accessibility bus is not used; without it GTK and WebKit only warn that it is missing.
+        // No accessibility bus is used: this keeps GTK from warning that there is none.
         g_setenv("NO_AT_BRIDGE", "1", FALSE);
         gdk_set_allowed_backends("x11");
         return gtk_init_check(nullptr, nullptr) != FALSE;

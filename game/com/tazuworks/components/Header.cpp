@@ -19,7 +19,7 @@ constexpr const char* kArt = "webpage";
 constexpr float kBarHeight = 62;
 constexpr float kCloseInset = 30;  // the close button's centre from the right and the top
 constexpr float kCloseScale = 0.9f, kClosePressedScale = 0.8f;
-constexpr float kTitleSize = 26;
+constexpr float kTitleSize = 26, kTitleMargin = 16;
 constexpr uint32_t kTitleColor = 0xffffff;
 constexpr double kCloseDelay = 0.1;
 
@@ -30,7 +30,7 @@ Header::Header() {
     addPart("back", overlayPicture(kArt, "header_bar"));
     auto* title = addPart("titleText",
                           std::make_unique<TextField>(1, kBarHeight, "", kTitleSize, kTitleColor));
-    title->setAlign(engine::display::HAlign::Left, engine::display::VAlign::Center);
+    title->setAlign(engine::display::HAlign::Center, engine::display::VAlign::Center);
     title->setTouchable(false);
     wireClose(*addPart("closeBut", overlayPicture(kArt, "close_button")));
 }
@@ -70,9 +70,10 @@ void Header::setup(float width, const std::string& title) {
     auto* text = part<TextField>("titleText");
     text->setText(title);
     text->setBoxSize(width, kBarHeight);  // measured on one line as wide as the bar
-    float textWidth = std::ceil(text->textWidth()) + 2;
-    text->setBoxSize(textWidth, kBarHeight);
-    text->setPosition((width - textWidth) / 2, 0);
+    // A margin each side keeps the title on one line when it is drawn at another resolution.
+    float boxWidth = std::ceil(text->textWidth()) + 2 * kTitleMargin;
+    text->setBoxSize(boxWidth, kBarHeight);
+    text->setPosition((width - boxWidth) / 2, 0);
 }
 
 }  // namespace game

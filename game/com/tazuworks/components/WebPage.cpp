@@ -30,6 +30,8 @@ constexpr int kSpinnerSteps = 12;
 constexpr std::chrono::seconds kRecheck{10};
 constexpr const char* kDefaultProbe = "https://www.example.com/";
 constexpr const char* kDefaultStoreHost = "apps.apple.com";
+constexpr const char* kOfflineTitle = "Cannot Open Page";
+constexpr const char* kOfflineMessage = "Please make sure you have an internet connection";
 
 WebPage::ViewFactory& viewFactory() {
     static WebPage::ViewFactory factory;
@@ -115,8 +117,8 @@ void WebPage::addHeader(float w, float h) {
 
 void WebPage::openView(float w, float h) {
     float headerHeight = header_->height();
-    view_ = makeView({0, int(std::lround(headerHeight - kOverlap)), int(w),
-                      int(std::lround(h - headerHeight))});
+    view_ = makeView(
+        {0, int(std::lround(headerHeight - kOverlap)), int(w), int(std::lround(h - headerHeight))});
     if (!view_) {
         trace("web page: no web view; the page shows no content");
         return;
@@ -170,15 +172,16 @@ void WebPage::status(bool reachable) {
     if (reachable || alert_.get() || disposed_ || !app) return;
     // The view is a window above the overlay: it steps aside while the alert shows.
     if (view_) view_->hide();
-    alert_ = app->overlay().showAlert(
-        "Cannot Open Page", "Please make sure you have an internet connection", {"OK", "Retry"},
-        [this](int index, const std::string&) {
-            alert_ = nullptr;
-            if (index == 0)
-                close();
-            else
-                retry();
-        });
+    alert_ = app->overlay().showAlert(kOfflineTitle, kOfflineMessage, {"OK", "Retry"},
+                                      [this](int index, const std::string&) { offline(index); });
+}
+
+void WebPage::offline(int choice) {
+    alert_ = nullptr;
+    if (choice == 0)
+        close();
+    else
+        retry();
 }
 
 void WebPage::retry() {

@@ -56,6 +56,8 @@ private:
     void loaded();
     bool navigate(const std::string& url);
     void status(bool reachable);
+    // The offline alert's button: 0 closes, 1 retries.
+    void offline(int choice);
     void retry();
     void close();
     void dispose();

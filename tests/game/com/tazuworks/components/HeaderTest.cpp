@@ -1,19 +1,21 @@
-#include "game/com/tazuworks/components/Header.h"
-
 #include <gtest/gtest.h>
 
 #include "OverlayApp.h"
 #include "engine/overlay/PointerEvent.h"
+#include "game/com/tazuworks/components/Header.h"
 
-using game::Header;
 using engine::overlay::PointerEvent;
+using game::Header;
 
 TEST(Header, FirstTapClosesOnce100msLaterAndPressLooksPressed) {
     OverlayApp run(960, 640);
     auto* header = run.stage().addChild(std::make_unique<Header>());
     header->setup(960, "Grown-ups Stuff");
     int closes = 0;
-    header->onClose = [&] { ++closes; };
+    header->onClose = [&] {
+        ++closes;
+        header->removeFromParent();  // as its host does
+    };
     auto* button = header->part("closeBut");
     EXPECT_FLOAT_EQ(button->x(), 930);
     EXPECT_FLOAT_EQ(button->y(), 30);

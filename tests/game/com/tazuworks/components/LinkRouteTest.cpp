@@ -1,6 +1,6 @@
-#include "game/com/tazuworks/components/LinkRoute.h"
-
 #include <gtest/gtest.h>
+
+#include "game/com/tazuworks/components/LinkRoute.h"
 
 using game::LinkRoute;
 

@@ -1,5 +1,3 @@
-#include "game/com/tazuworks/components/WebPage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,8 @@
 #include "OverlayApp.h"
 #include "engine/display/Stage.h"
 #include "game/com/tazuworks/components/Header.h"
+#include "game/com/tazuworks/components/WebPage.h"
+#include "game/log.h"
 
 using engine::overlay::WebView;
 using game::WebPage;
@@ -147,4 +147,16 @@ TEST_F(WebPageTest, TakenOffTheStageUnclosedItDisposesOnceAndTakesItsAlert) {
     EXPECT_EQ(closes, 0);
     run.stage().addChild(std::move(owned));  // a page serves one opening
     EXPECT_EQ(view->loads.size(), 1u);
+}
+
+TEST(WebPageRoad, WithoutAnXDisplayThePageIsUnavailableAndSaysSoInOneLine) {
+    OverlayApp run(960, 640);  // the offscreen video driver
+    std::vector<std::string> lines;
+    auto sink = game::debugSink();
+    game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+    bool available = WebPage::available();
+    game::debugSink() = sink;
+    EXPECT_FALSE(available);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("system browser"), std::string::npos) << lines[0];
 }
