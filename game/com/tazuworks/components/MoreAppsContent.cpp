@@ -134,18 +134,30 @@ float MoreAppsContent::buildCover(const pugi::xml_node& header, float tileWidth)
     over->setArea(pw, ph);
     over->setUrl(id, url);
     over->setVisible(true);
+    auto* button = placeHeaderButton(header, coverBottom, tileWidth);
+    auto* icon = placeHeaderIcon(header, coverBottom, tileWidth);
+    setChildIndex(button, numChildren() - 1);
+    allClickAble.insert(allClickAble.end(), {over, button, icon});
+    return coverBottom;
+}
 
+Button* MoreAppsContent::placeHeaderButton(const pugi::xml_node& header, float coverBottom,
+                                           float tileWidth) {
     auto* button = part<Button>("headerButton");
     button->setScale(1.5f);
     button->setPosition(designWidth_ / 2, coverBottom - 55);
     button->setCaption(textOf(header, "button"));
-    button->setUrl(id, url);
+    button->setUrl(header.attribute("id").as_string(), textOf(header, "url"));
     button->setVisible(true);
     if (designWidth_ < designHeight_) button->setX(2 * MARGIN + 1.5f * tileWidth);
+    return button;
+}
 
+HeaderIcon* MoreAppsContent::placeHeaderIcon(const pugi::xml_node& header, float coverBottom,
+                                             float tileWidth) {
     auto* icon = add<HeaderIcon>();
     icon->setBitamp(picture("header"));
-    icon->setUrl(id, url);
+    icon->setUrl(header.attribute("id").as_string(), textOf(header, "url"));
     icon->setScale(tileWidth / HeaderIcon::SIZE * 0.7f);
     icon->setPosition(43, coverBottom - icon->height() - 15);
 
@@ -154,9 +166,7 @@ float MoreAppsContent::buildCover(const pugi::xml_node& header, float tileWidth)
     title->setBoxSize(std::max(1.0f, designWidth_ - title->x() - 2 * MARGIN), 40);
     title->setText(textOf(header, "title"));
     title->setVisible(true);
-    setChildIndex(button, numChildren() - 1);
-    allClickAble.insert(allClickAble.end(), {over, button, icon});
-    return coverBottom;
+    return icon;
 }
 
 // A group without any app shows its heading alone: no row, and the next group starts one

@@ -22,6 +22,8 @@ class xml_node;
 
 namespace game {
 
+class Button;
+class HeaderIcon;
 class PreloaderAni;
 
 class MoreAppsContent : public engine::overlay::Clip {
@@ -48,6 +50,9 @@ private:
     void build();
     // Each returns the bottom of what it laid out.
     float buildCover(const pugi::xml_node& header, float tileWidth);
+    // The button and the icon with the title beside it, placed from the cover block's bottom.
+    Button* placeHeaderButton(const pugi::xml_node& header, float coverBottom, float tileWidth);
+    HeaderIcon* placeHeaderIcon(const pugi::xml_node& header, float coverBottom, float tileWidth);
     float buildGroup(const pugi::xml_node& group, float top, float tileWidth);
     void fillBack(float height);
     // The first picture of that id; an empty bitmap when there is none.
