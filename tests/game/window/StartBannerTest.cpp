@@ -47,7 +47,8 @@ protected:
     }
 
     game::Start* startScreen() {
-        EXPECT_TRUE(runUntil([] { return Launcher::instance && Launcher::instance->startWindow(); }));
+        EXPECT_TRUE(
+            runUntil([] { return Launcher::instance && Launcher::instance->startWindow(); }));
         return Launcher::instance->startWindow();
     }
 
@@ -74,8 +75,8 @@ protected:
     void SetUp() override {
         const fs::path fixtures = fs::path(FIXTURES_DIR) / "webcontent";
         server.route("/webcontent.xml",
-                     Route(200, replaced(replaced(fileText(fixtures / "webcontent.xml"), "\\{base\\}",
-                                                  server.url("")),
+                     Route(200, replaced(replaced(fileText(fixtures / "webcontent.xml"),
+                                                  "\\{base\\}", server.url("")),
                                          "\\{timestamp\\}", "1")));
         server.route("/banner.png", Route(200, fileText(fixtures / "banner.png")));
         StartBanner::SetUp();

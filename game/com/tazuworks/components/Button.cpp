@@ -19,10 +19,10 @@ Button::Button() {
     auto* back = addPart("back", std::make_unique<Image>(ComponentArt::roundedRect(
                                      int(kWidth), int(kHeight), kHeight / 2, 0xff8a1f)));
     back->setPosition(-kWidth / 2, -kHeight / 2);
-    for (auto [name, color, offset] : {std::tuple{"title_dark", 0x7a3300u, 2.0f},
-                                       std::tuple{"title_white", 0xffffffu, 0.0f}}) {
-        auto* title = addPart(name, std::make_unique<TextField>(kWidth - 16, kHeight, "", 20,
-                                                                color));
+    for (auto [name, color, offset] :
+         {std::tuple{"title_dark", 0x7a3300u, 2.0f}, std::tuple{"title_white", 0xffffffu, 0.0f}}) {
+        auto* title =
+            addPart(name, std::make_unique<TextField>(kWidth - 16, kHeight, "", 20, color));
         title->setPosition(-kWidth / 2 + 8 + offset, -kHeight / 2 + offset);
     }
 }

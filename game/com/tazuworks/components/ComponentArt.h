@@ -17,8 +17,7 @@ public:
     // any other name); made once and shared.
     static engine::render::Texture texture(const std::string& name);
     // A rounded rectangle of one colour 0xRRGGBB with a soft edge, `radius` pixels round.
-    static engine::render::Texture roundedRect(int width, int height, float radius,
-                                               uint32_t color);
+    static engine::render::Texture roundedRect(int width, int height, float radius, uint32_t color);
 };
 
 }  // namespace game

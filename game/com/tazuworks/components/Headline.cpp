@@ -16,8 +16,8 @@ Headline::Headline(const std::string& title) {
     auto* back = addPart("back", std::make_unique<Image>(ComponentArt::roundedRect(
                                      int(WIDTH), int(HEIGHT), HEIGHT / 2, 0xffd23f)));
     back->setX(-WIDTH / 2);
-    auto* text = addPart("textas", std::make_unique<TextField>(WIDTH - 40, HEIGHT, title, 28,
-                                                               0x8a3b00));
+    auto* text =
+        addPart("textas", std::make_unique<TextField>(WIDTH - 40, HEIGHT, title, 28, 0x8a3b00));
     text->setX(-WIDTH / 2 + 20);
 }
 

@@ -16,8 +16,8 @@ constexpr float kPull = 0.2f, kStretch = 0.3f, kFling = 0.4f;
 const PointerEvent& pointer(Event& event) { return static_cast<PointerEvent&>(event); }
 }  // namespace
 
-IPhoneScroll::IPhoneScroll(engine::display::DisplayObject& content,
-                           engine::display::Stage& stage, float dpi)
+IPhoneScroll::IPhoneScroll(engine::display::DisplayObject& content, engine::display::Stage& stage,
+                           float dpi)
     : content_(&content), stage_(&stage), dpi_(dpi), canvasHeight_(content.height()) {
     frameListener_ = content.addEventListener(Event::ENTER_FRAME, [this](Event&) { frame(); });
     pressListener_ = content.addEventListener(PointerEvent::PRESS, [this](Event& e) {
@@ -26,8 +26,8 @@ IPhoneScroll::IPhoneScroll(engine::display::DisplayObject& content,
     moveListener_ = stage.addEventListener(PointerEvent::MOVE, [this](Event& e) {
         move(pointer(e).pointerId(), pointer(e).stageY());
     });
-    releaseListener_ = stage.addEventListener(
-        PointerEvent::RELEASE, [this](Event& e) { lift(pointer(e).pointerId()); });
+    releaseListener_ = stage.addEventListener(PointerEvent::RELEASE,
+                                              [this](Event& e) { lift(pointer(e).pointerId()); });
 }
 
 IPhoneScroll::~IPhoneScroll() { release(); }

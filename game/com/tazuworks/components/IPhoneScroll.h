@@ -18,8 +18,7 @@ public:
 
     // Binds to `content` (pressed to drag, stepped at its frame events) and `stage` (moves and
     // releases anywhere); `dpi` sets how far a tap may travel. Starts at once.
-    IPhoneScroll(engine::display::DisplayObject& content, engine::display::Stage& stage,
-                 float dpi);
+    IPhoneScroll(engine::display::DisplayObject& content, engine::display::Stage& stage, float dpi);
     ~IPhoneScroll() override;
 
     void start() { started_ = true; }

@@ -31,9 +31,8 @@ Icon::Icon() {
                                                                kIconSide, "", 22, 0x2a4a8a));
     title->setAlign(HAlign::Left, VAlign::Center);
     title->setPosition(2 * kMargin + kIconSide + 12, kMargin + kCoverHeight + 6);
-    auto* over = addPart("over", std::make_unique<Image>(
-                                     ComponentArt::roundedRect(int(WIDTH), int(HEIGHT), 24,
-                                                               0xfff3a0)));
+    auto* over = addPart("over", std::make_unique<Image>(ComponentArt::roundedRect(
+                                     int(WIDTH), int(HEIGHT), 24, 0xfff3a0)));
     over->setAlpha(0.45f);
     over->setVisible(false);
     over->setTouchable(false);

@@ -1,7 +1,6 @@
 #include "game/com/tazuworks/components/MoreAppsContent.h"
 
 #include <algorithm>
-
 #include <pugixml.hpp>
 
 #include "engine/display/TextField.h"
@@ -40,8 +39,8 @@ engine::render::Texture textureOf(const engine::assets::Bitmap& bitmap) {
 
 MoreAppsContent::MoreAppsContent(MoreAppsDownloader* downloader) : downloader_(downloader) {
     auto* back = addPart("back", std::make_unique<Clip>());
-    back->addPart("fill", std::make_unique<TiledFill>(
-                              ComponentArt::texture("comps_Background"), 0, 0));
+    back->addPart("fill",
+                  std::make_unique<TiledFill>(ComponentArt::texture("comps_Background"), 0, 0));
     addPart("coverback", std::make_unique<Clip>())->setVisible(false);
     addPart("headerOver", std::make_unique<HeaderOver>())->setVisible(false);
     addPart("headerButton", std::make_unique<Button>())->setVisible(false);
@@ -114,10 +113,9 @@ void MoreAppsContent::build() {
 float MoreAppsContent::buildCover(const pugi::xml_node& header, float tileWidth) {
     const std::string id = header.attribute("id").as_string(), url = textOf(header, "url");
     const bool landscape = designWidth_ > designHeight_;
-    headerImg = addChildAt(
-        std::make_unique<Image>(
-            textureOf(picture(landscape ? "header_horizontal" : "header_vertical"))),
-        getChildIndex(part("headerOver")));
+    headerImg = addChildAt(std::make_unique<Image>(textureOf(
+                               picture(landscape ? "header_horizontal" : "header_vertical"))),
+                           getChildIndex(part("headerOver")));
     float pictureWidth = designWidth_ - 2 * MARGIN;
     headerImg->setScale(headerImg->width() > 0 ? pictureWidth / headerImg->width() : 1);
     headerImg->setPosition(kCoverX, kCoverY);

@@ -1,9 +1,8 @@
-#include "game/com/tazuworks/components/IPhoneScroll.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/Quad.h"
 #include "engine/overlay/OverlayLayer.h"
+#include "game/com/tazuworks/components/IPhoneScroll.h"
 
 using engine::app::PointerPhase;
 using engine::app::ScreenInfo;

@@ -1,8 +1,6 @@
 // The mini banner against the web-content cache checking a loopback server:
 // when its completion callback runs, what play and stop do to it, and how it
 // scales with the screen.
-#include "game/com/tazuworks/components/MiniBanner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "engine/net/UrlLoader.h"
 #include "engine/overlay/OverlayLayer.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
+#include "game/com/tazuworks/components/MiniBanner.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestHttpServer.h"

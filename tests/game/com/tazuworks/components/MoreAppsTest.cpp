@@ -1,8 +1,6 @@
 // The more-apps page on an overlay of its own, fed by a prepared downloader:
 // the content's layout, taps versus drags on its links and the link road
 // through the parental gate.
-#include "game/com/tazuworks/components/MoreApps.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "game/com/tazuworks/components/IPhoneScroll.h"
 #include "game/com/tazuworks/components/Icon.h"
 #include "game/com/tazuworks/components/KidLock.h"
+#include "game/com/tazuworks/components/MoreApps.h"
 #include "game/com/tazuworks/components/MoreAppsContent.h"
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 
@@ -58,9 +57,11 @@ struct Prepared {
         auto xml = std::make_shared<pugi::xml_document>();
         xml->load_string(kContent);
         downloader.xml = xml;
-        const std::map<std::string, std::pair<int, int>> sizes = {
-            {"header_horizontal", {800, 200}}, {"header_vertical", {400, 300}}, {"header", {289, 289}},
-            {"a1", {100, 100}}, {"a1cover", {284, 160}}};
+        const std::map<std::string, std::pair<int, int>> sizes = {{"header_horizontal", {800, 200}},
+                                                                  {"header_vertical", {400, 300}},
+                                                                  {"header", {289, 289}},
+                                                                  {"a1", {100, 100}},
+                                                                  {"a1cover", {284, 160}}};
         for (const auto& [id, size] : sizes)
             downloader.allImages.push_back({id, "", id, Bitmap(size.first, size.second)});
         downloader.prepared = true;
@@ -172,8 +173,7 @@ TEST(MoreAppsContentLayout, TheHeaderPictureAndButtonFollowTheScreensShape) {
         const float W = c.width / 0.5f, m = MoreAppsContent::MARGIN, w = (W - m) / 2 - m;
         ASSERT_NE(content.headerImg, nullptr);
         EXPECT_FLOAT_EQ(content.headerImg->width(), W - 2 * m);
-        EXPECT_NEAR(content.headerImg->height() / content.headerImg->width(), c.pictureRatio,
-                    1e-4);
+        EXPECT_NEAR(content.headerImg->height() / content.headerImg->width(), c.pictureRatio, 1e-4);
         auto* button = content.part<Button>("headerButton");
         EXPECT_FLOAT_EQ(button->x(), c.buttonCentred ? W / 2 : 2 * m + 1.5f * w);
         EXPECT_TRUE(button->visible());
