@@ -4,11 +4,13 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/overlay/PointerEvent.h"
 #include "engine/skeleton/SkeletonFactory.h"
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/TazuAnalytics.h"
+#include "game/com/tazuworks/components/MiniBanner.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebPage.h"
@@ -59,10 +61,15 @@ Start::Start(const Services& services) {
     parentsButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                      [this](engine::display::Event&) { onParents(); });
     kidLock.reset(std::make_unique<KidLock>());
-    // When a web-content address is known, the mini banner is made here.
+    if (Main::instance && !Main::instance->webcontentUrl().empty()) {
+        miniBanner_.reset(std::make_unique<MiniBanner>([this] { slideInBanner(); }));
+        miniBanner_->addEventListener(engine::overlay::PointerEvent::CLICK,
+                                      [this](engine::display::Event&) { openStoreBehindGate(); });
+    }
 }
 
-Start::~Start() = default;
+// The banner lives in the entry object's layer; it goes with the screen that it calls back.
+Start::~Start() { miniBanner_.remove(); }
 
 void Start::startMusic() {
     SoundManager::startLoop("lev_09", 0.5);
@@ -80,7 +87,17 @@ void Start::showPlayButton() {
                                }});
 }
 
+void Start::slideInBanner() {
+    auto& overlay = Application::current()->overlay();
+    const float W = float(overlay.fullScreenWidth()), H = float(overlay.fullScreenHeight());
+    MiniBanner* banner = miniBanner_.addTo(*Main::instance->miniBanner.get());
+    banner->setPosition(W - banner->width() - 20, H);
+    TweenManager::shared().to(
+        *banner, 0.8, {.to = {{Prop::y, H - banner->height() - 20}}, .ease = Ease::BackOut});
+}
+
 void Start::onPlay() {
+    if (miniBanner_) miniBanner_->stop();
     Main::instance->miniBanner.remove();
     Black* black = Launcher::instance->black.addTo(*this);
     black->setAlpha(0);
@@ -151,6 +168,7 @@ void Start::show() {
                                                 r.black->stop();
                                             }});
     Main::instance->miniBanner.addTo(*Main::instance);
+    if (miniBanner_) miniBanner_->play();
     startMusic();
     TazuAnalytics::logGView("Start");
 }

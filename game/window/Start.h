@@ -1,7 +1,9 @@
 #pragma once
 // The first screen: the garage background with the animated logo, the play
 // button that leads to the car shelf and the grown-ups button behind the
-// parental gate. Laid out at twice the visible screen and shown at scale 0.5.
+// parental gate, and, when a web-content address is known, the mini banner
+// sliding into the bottom-right corner of the overlay. Laid out at twice the
+// visible screen and shown at scale 0.5.
 
 #include <functional>
 #include <string>
@@ -14,6 +16,7 @@
 namespace game {
 
 class ArmatureClip;
+class MiniBanner;
 class SimpleButton;
 
 class Start : public engine::display::Sprite {
@@ -41,6 +44,8 @@ public:
     SimpleButton* playButton() const { return playButton_; }
     SimpleButton* parentsButton() const { return parentsButton_; }
     ArmatureClip* logo() const { return logo_; }
+    // Null when no web-content address is known.
+    MiniBanner* miniBanner() const { return miniBanner_.get(); }
 
 private:
     void startMusic();
@@ -52,12 +57,16 @@ private:
     void showGate(std::string passedEvent, std::function<void()> follow);
     // The grown-ups page, in the in-app web page.
     void openParentsPage();
+    // Puts the ready banner into the entry object's banner layer below the bottom-right corner
+    // and slides it up.
+    void slideInBanner();
 
     engine::display::Sprite* centre_;
     ArmatureClip* logo_;
     SimpleButton* playButton_ = nullptr;
     SimpleButton* parentsButton_;
     std::unique_ptr<SimpleButton> pendingPlayButton_;  // until it appears
+    engine::display::Keeper<MiniBanner> miniBanner_;
 };
 
 }  // namespace game
