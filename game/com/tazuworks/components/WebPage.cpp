@@ -4,7 +4,6 @@
 #include <any>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 
 #include "engine/app/Browser.h"
 #include "engine/display/Quad.h"
@@ -13,6 +12,7 @@
 #include "game/com/tazuworks/components/Header.h"
 #include "game/com/tazuworks/components/LinkRoute.h"
 #include "game/com/tazuworks/components/OverlayPicture.h"
+#include "game/com/tazuworks/components/PreloaderAni.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/log.h"
 
@@ -26,7 +26,6 @@ namespace {
 constexpr uint32_t kBackdropColor = 0xfff7e0;
 constexpr float kDesignLongSide = 960, kUnscaledWidth = 400;
 constexpr float kOverlap = 2;  // the view covers the bar's last rows
-constexpr int kSpinnerSteps = 12;
 constexpr std::chrono::seconds kRecheck{10};
 constexpr const char* kDefaultProbe = "https://www.example.com/";
 constexpr const char* kDefaultStoreHost = "apps.apple.com";
@@ -49,20 +48,6 @@ std::string setting(const std::string& key, const char* fallback) {
     return value && !value->empty() ? *value : fallback;
 }
 
-// The spinner: its picture centred on the clip, turned one bar at a time.
-std::unique_ptr<engine::overlay::Clip> makeSpinner() {
-    auto spinner = std::make_unique<engine::overlay::Clip>();
-    auto* picture = spinner->addChild(overlayPicture("webpage", "spinner"));
-    picture->setPivot(picture->width() / 2, picture->height() / 2);
-    spinner->setTouchable(false);
-    auto turned = std::make_shared<double>(0);
-    spinner->addEventListener(Event::ENTER_FRAME, [picture, turned](Event& event) {
-        *turned += std::any_cast<double>(event.data());
-        double step = std::floor(*turned * kSpinnerSteps);
-        picture->setRotation(float(step * 2 * std::numbers::pi / kSpinnerSteps));
-    });
-    return spinner;
-}
 
 }  // namespace
 
@@ -74,7 +59,7 @@ WebPage::WebPage(std::string title, std::string address, bool scale)
       scale_(scale) {
     setName("webPage");
     addPart("back", std::make_unique<engine::display::Quad>(1, 1, kBackdropColor));
-    addPart("preloader", makeSpinner());
+    addPart("preloader", std::make_unique<PreloaderAni>());
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { open(); });
     addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { dispose(); });
 }
