@@ -5,15 +5,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/app/Files.h"
 #include "engine/app/ScreenInfo.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/overlay/PointerEvent.h"
 #include "game/Application.h"
-#include "game/log.h"
+#include "game/com/tazuworks/components/OverlayPicture.h"
 #include "game/tools/utils/DataUtil.h"
 
 namespace game {
@@ -89,18 +87,9 @@ std::vector<KidLock::Question> buildQuestions() {
 }
 
 // The picture centred on its pivot; a plain box of its size when it cannot be read.
-std::unique_ptr<Quad> picture(const Picture& p) {
-    auto path =
-        engine::app::Files::appDir() / "assets/overlay/kidlock" / (std::string(p.name) + ".png");
-    std::string error;
-    auto texture = engine::assets::AssetManager::loadTexture(path, &error);
-    std::unique_ptr<Quad> shown;
-    if (texture) {
-        shown = std::make_unique<engine::display::Image>(texture);
-    } else {
-        trace("kidlock: " + error);
-        shown = std::make_unique<Quad>(p.width, p.height, p.fallback);
-    }
+std::unique_ptr<engine::display::DisplayObject> picture(const Picture& p) {
+    auto shown = overlayPicture("kidlock", p.name);
+    if (shown->width() == 0) shown = std::make_unique<Quad>(p.width, p.height, p.fallback);
     shown->setPivot(p.pivotX, p.pivotY);
     shown->setScale(PICTURE_SCALE);
     return shown;
