@@ -58,6 +58,9 @@ TEST(SkeletonFactory, BrokenPackGivesOneLogLineAndACompletion) {
     auto with = [](std::string text, const std::string& from, const std::string& to) {
         return text.replace(text.find(from), from.size(), to);
     };
+    std::string flat = R"({"version": 1, "atlas": [{})";
+    for (int i = 1; i < 400000; ++i) flat += ", {}";
+    flat += "]}";
     std::string outside = json;
     outside.replace(outside.find("\"x\": 52, \"y\": 8"), 15, "\"x\": 52, \"y\": 9");
     struct Case {
@@ -82,6 +85,7 @@ TEST(SkeletonFactory, BrokenPackGivesOneLogLineAndACompletion) {
         {"deep nesting", packWith(nestedPack(SkeletonData::MAX_NESTING + 1, 1)),
          "nests armatures 9 deep"},
         {"a nesting bomb", packWith(nestedPack(3, 32)), "builds more than 1024 armatures"},
+        {"400000 objects in a row", packWith(flat), "atlas[0].name: missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
