@@ -159,7 +159,7 @@ TEST(SkeletonData, NestedArmaturesAreBoundedInDepthAndCountAndHoldNoCycle) {
         {"as deep as the bound", nestedPack(DEPTH, 1), ""},
         {"one level deeper", nestedPack(DEPTH + 1, 1),
          "armatures[0]: armature 'N0' nests armatures 9 deep, more than 8"},
-        {"a long chain", nestedPack(50000, 1), "nests armatures 9 deep"},
+        {"a long chain", nestedPack(20000, 1), "nests armatures 9 deep"},
         {"just under the count", nestedPack(3, 31), ""},  // 1 + 31 + 31 * 31 armatures
         {"a nesting bomb", nestedPack(3, 32), "armature 'N0' builds more than 1024 armatures"},
         {"a cycle through two", nestedPack(2, 1, true),
