@@ -1,8 +1,9 @@
 #pragma once
 // The packed form of skeleton data: one PNG file whose picture is the atlas
 // and whose compressed iTXt chunk with the keyword "skeleton" holds the JSON
-// (FORMAT.md). Reading checks every chunk's length and CRC and caps the
-// inflated text, so hostile bytes give an error, never a crash.
+// (FORMAT.md). Reading checks every chunk's length and CRC, caps the inflated
+// text and decodes the atlas only past assets::PngStructure's check, so
+// hostile bytes give an error, never a crash or a hang.
 
 #include <cstdint>
 #include <optional>
