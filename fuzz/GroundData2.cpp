@@ -2,6 +2,8 @@
 // level loader does (items' parameters included), then every block and the scene tuning asked
 // for as the level run does.
 
+#include "game/proxy/GroundData2.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,6 @@
 #include "engine/json/Document.h"
 #include "engine/json/Error.h"
 #include "game/log.h"
-#include "game/proxy/GroundData2.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     game::debugSink() = [](const std::string&) {};

@@ -1,10 +1,10 @@
 // Outside bytes through the picture decoder, as the asset manager hands it a .png file's bytes.
 
+#include "engine/assets/PictureDecoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "engine/assets/PictureDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -1,6 +1,8 @@
 // Outside bytes as the settings file: written into a scratch application folder and read by the
 // settings reader as at start, then asked for every key the game reads.
 
+#include "game/com/tazuworks/components/SetupProxy.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,15 +14,14 @@
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/app/detail/SerialWorker.h"
-#include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/log.h"
 
 using engine::app::Files;
 using game::SetupProxy;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("fuzz-SetupProxy-" + std::to_string(getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("fuzz-SetupProxy-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     Files::setAppDir(folder);
     game::debugSink() = [](const std::string&) {};

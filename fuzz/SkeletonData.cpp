@@ -2,6 +2,8 @@
 // then every armature built and every animation played, so that data the checks let through
 // but the armatures cannot take shows.
 
+#include "engine/skeleton/SkeletonData.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,7 +11,6 @@
 #include <string_view>
 
 #include "engine/skeleton/Armature.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 
 using namespace engine::skeleton;

@@ -1,12 +1,13 @@
 // Outside bytes as a packed skeleton file: the pack's chunks read and its atlas decoded, then its
 // JSON read, as the skeleton factory does with every pack it is fed.
 
+#include "engine/skeleton/SkeletonPack.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonPack.h"
 
 using namespace engine::skeleton;
 

@@ -1,6 +1,8 @@
 // Outside bytes as a store's database file: opened by the store (which reads it whole or moves
 // it aside), read back, then written to and flushed, as the game's saved progress is.
 
+#include "engine/store/Store.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "engine/store/Store.h"
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,12 @@
 // Outside bytes as an atlas XML file: parsed as the asset manager does, then every sub-texture
 // cut from a picture and placed, as the display list asks for it.
 
+#include "engine/assets/TextureAtlas.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/assets/TextureAtlas.h"
 
 using engine::assets::TextureAtlas;
 

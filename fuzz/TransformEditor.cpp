@@ -1,6 +1,8 @@
 // Outside bytes as the layout table file: parsed as the asset manager does, handed to the layout
 // table as at start, then every entry applied to a display object as a screen registers it.
 
+#include "game/editor/TransformEditor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/json/Bounded.h"
-#include "game/editor/TransformEditor.h"
 #include "game/log.h"
 
 using game::TransformEditor;
