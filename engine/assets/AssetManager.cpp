@@ -1,6 +1,7 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/anim/Handle.h"
 #include "engine/app/Files.h"
@@ -53,6 +54,7 @@ struct AssetManager::Batch {
     std::function<void()> onComplete;
     size_t done = 0;
     std::map<fs::path, std::shared_ptr<render::GpuTexture>> pictures;
+    std::set<fs::path> refusedPictures;  // logged already: their atlases go without a line
     struct PendingAtlas {
         fs::path xmlPath;
         std::string imagePath;
@@ -148,6 +150,7 @@ void AssetManager::integrate(Loaded& file, Batch& batch) {
     const std::string name = assetName(file.path);
     if (!file.error.empty()) {
         logLine(file.error);
+        if (file.kind == Kind::Picture) batch.refusedPictures.insert(file.path);
     } else {
         switch (file.kind) {
             case Kind::Picture: {
@@ -194,7 +197,8 @@ void AssetManager::finishBatch(Batch& batch) {
             (pending.imagePath.empty() ? assetName(pending.xmlPath) + ".png" : pending.imagePath);
         auto picture = batch.pictures.find(image);
         if (picture == batch.pictures.end()) {
-            logLine("atlas " + pending.xmlPath.string() + " has no picture " + image.string());
+            if (!batch.refusedPictures.count(image))
+                logLine("atlas " + pending.xmlPath.string() + " has no picture " + image.string());
             continue;
         }
         textures_.erase(assetName(image));

@@ -4,13 +4,17 @@
 
 #include <mutex>
 
+#include "engine/assets/PngStructure.h"
+
 namespace engine::assets {
 
 std::optional<render::Pixels> decodePicture(std::span<const uint8_t> bytes, std::string* error) {
+    if (!PngStructure::check(bytes, error)) return std::nullopt;
     static std::once_flag init;
     std::call_once(init, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!loaded) {
         if (error) *error = IMG_GetError();
         return std::nullopt;

@@ -2,21 +2,33 @@
 
 namespace engine::json {
 
-nlohmann::json::parser_callback_t depthGuard() {
-    return [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth >= MAX_DEPTH) throw NestedTooDeep{};  // the outermost value is at depth 0
-        return true;
-    };
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 nlohmann::json parseBounded(std::string_view text, bool* tooDeep) {
-    if (tooDeep) *tooDeep = false;
-    try {
-        return nlohmann::json::parse(text, depthGuard(), false);
-    } catch (const NestedTooDeep&) {
-        if (tooDeep) *tooDeep = true;
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    }
+    const bool deep = nestsTooDeep(text);
+    if (tooDeep) *tooDeep = deep;
+    if (deep) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false);
 }
 
 }  // namespace engine::json

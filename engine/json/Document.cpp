@@ -25,13 +25,13 @@ Document::Document(nlohmann::json tree, std::string source, Warn warn)
     : tree_(std::move(tree)), source_(std::move(source)), warn_(std::move(warn)) {}
 
 Document Document::parse(std::string_view text, std::string source, Warn warn) {
+    if (nestsTooDeep(text))
+        throw Error(source + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
     nlohmann::json tree;
     try {
-        tree = nlohmann::json::parse(text, depthGuard());
+        tree = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw Error(source + ": " + parseFault(error));
-    } catch (const NestedTooDeep&) {
-        throw Error(source + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
     }
     return Document(std::move(tree), std::move(source), std::move(warn));
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -19,8 +22,17 @@ using json::Value;
 constexpr int FORMAT_VERSION = 1;
 constexpr float DEGREES = std::numbers::pi_v<float> / 180;
 
+// A number that becomes a float: finite and within the float range.
+float toFloat(const Value& v) {
+    const double d = v.number();
+    if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+        v.fail("the number is out of range");
+    return float(d);
+}
+
 float number(const Value& object, std::string_view key, float fallback) {
-    return float(object.number(key, fallback));
+    auto v = object.find(key);
+    return v ? toFloat(*v) : fallback;
 }
 
 // Names are non-empty strings.
@@ -43,7 +55,7 @@ Color readColor(const Value& v) {
         !std::all_of(raw.begin(), raw.end(), [](const nlohmann::json& c) { return c.is_number(); }))
         v.fail("a colour is [r, g, b, a]");
     float c[4];
-    for (int i = 0; i < 4; ++i) c[i] = std::clamp(raw[i].get<float>(), 0.0f, 1.0f);
+    for (int i = 0; i < 4; ++i) c[i] = float(std::clamp(raw[i].get<double>(), 0.0, 1.0));
     return {c[0], c[1], c[2], c[3]};
 }
 
@@ -54,8 +66,8 @@ Curve readCurve(const Value& key) {
     const nlohmann::json& c = curve->raw();
     if (c.is_array() && c.size() == 4 &&
         std::all_of(c.begin(), c.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
-        Curve out{Curve::Kind::Bezier, c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                  c[3].get<float>()};
+        std::vector<Value> p = curve->elements();
+        Curve out{Curve::Kind::Bezier, toFloat(p[0]), toFloat(p[1]), toFloat(p[2]), toFloat(p[3])};
         if (out.x1 < 0 || out.x1 > 1 || out.x2 < 0 || out.x2 > 1)
             curve->fail("a curve's x1 and x2 lie in [0, 1]");
         return out;
@@ -92,7 +104,7 @@ std::function<Vec2(const Value&)> pair(float fallback) {
 class Reader {
 public:
     SkeletonData read(const Value& root) {
-        int version = int(number(root.keys({"version", "atlas", "armatures"}), "version", 0));
+        int version = root.keys({"version", "atlas", "armatures"}).integer("version", 0);
         if (version != FORMAT_VERSION)
             root.fail("version " + std::to_string(version) + " is not " +
                       std::to_string(FORMAT_VERSION));
@@ -102,7 +114,7 @@ public:
         for (const Value& a : armatures) claim(names, a.object());
         nested_.resize(armatures.size());
         for (const Value& a : armatures) data_.armatures.push_back(readArmature(a));
-        checkNesting();
+        checkNesting(armatures);
         return std::move(data_);
     }
 
@@ -196,7 +208,7 @@ private:
             for (const Value& d : s.elements("displays"))
                 slot.displays.push_back(readDisplay(d, nested));
             auto index = s.find("display");
-            slot.displayIndex = index ? int(index->number()) : 0;
+            slot.displayIndex = index ? index->integer() : 0;
             checkDisplayIndex(slot.displayIndex, slot, index ? *index : s);
             out.slots.push_back(std::move(slot));
         }
@@ -276,7 +288,7 @@ private:
             const SlotData& slot = armature.slots[line.slot];
             if (auto keys = t.find("display"))
                 line.display = readKeys<int>(*keys, out.duration, [&slot](const Value& k) {
-                    int index = int(number(k.keys({"time", "curve", "index"}), "index", 0));
+                    int index = k.keys({"time", "curve", "index"}).integer("index", 0);
                     checkDisplayIndex(index, slot, k);
                     return index;
                 });
@@ -288,22 +300,78 @@ private:
         }
     }
 
-    // Nested armatures name armatures of the pack, and none contains itself.
-    void checkNesting() const {
+    // Nested armatures name armatures of the pack, none contains itself, and
+    // none builds deeper than MAX_NESTING or more than MAX_BUILT armatures.
+    // Worked out without recursion, children before their parents, so that a
+    // long chain cannot overflow the stack.
+    void checkNesting(const std::vector<Value>& armatures) const {
+        const auto children = nestedIndices();
         enum Mark { Unseen, Open, Done };
-        std::vector<Mark> marks(data_.armatures.size(), Unseen);
-        std::function<void(int)> visit = [&](int i) {
-            marks[i] = Open;
-            for (const Nested& n : nested_[i]) {
-                int child = indexOf(data_.armatures, n.name);
-                if (child < 0) n.where.fail("no armature '" + n.name + "'");
-                if (marks[child] == Open) n.where.fail("armature '" + n.name + "' contains itself");
-                if (marks[child] == Unseen) visit(child);
+        std::vector<Mark> marks(children.size(), Unseen);
+        std::vector<Built> built(children.size());
+        std::vector<std::pair<int, size_t>> stack;  // an armature and its next child
+        for (size_t root = 0; root < children.size(); ++root) {
+            if (marks[root] != Unseen) continue;
+            marks[root] = Open;
+            stack.push_back({int(root), 0});
+            while (!stack.empty()) {
+                const auto [at, next] = stack.back();
+                if (next < children[at].size()) {
+                    ++stack.back().second;
+                    const int child = children[at][next];
+                    if (marks[child] == Open)
+                        nested_[at][next].where.fail("armature '" + nested_[at][next].name +
+                                                     "' contains itself");
+                    if (marks[child] == Unseen) {
+                        marks[child] = Open;
+                        stack.push_back({child, 0});
+                    }
+                    continue;
+                }
+                built[at] = measure(at, children[at], built, armatures[at]);
+                marks[at] = Done;
+                stack.pop_back();
             }
-            marks[i] = Done;
-        };
-        for (size_t i = 0; i < marks.size(); ++i)
-            if (marks[i] == Unseen) visit(int(i));
+        }
+    }
+
+    // How one armature builds: the levels of armatures and their count, itself included.
+    struct Built {
+        int depth = 1;
+        int64_t count = 1;
+    };
+
+    // The armature with its children built, refused when it exceeds the bounds.
+    Built measure(int armature, const std::vector<int>& children, const std::vector<Built>& built,
+                  const Value& where) const {
+        Built out;
+        for (int child : children) {
+            out.depth = std::max(out.depth, built[child].depth + 1);
+            out.count += built[child].count;
+        }
+        const std::string name = "armature '" + data_.armatures[armature].name + "'";
+        if (out.depth > SkeletonData::MAX_NESTING)
+            where.fail(name + " nests armatures " + std::to_string(out.depth) +
+                       " deep, more than " + std::to_string(SkeletonData::MAX_NESTING));
+        if (out.count > SkeletonData::MAX_BUILT)
+            where.fail(name + " builds more than " + std::to_string(SkeletonData::MAX_BUILT) +
+                       " armatures");
+        return out;
+    }
+
+    // Per armature, the index of each armature it shows; a name of none fails.
+    std::vector<std::vector<int>> nestedIndices() const {
+        std::map<std::string_view, int> index;
+        for (size_t i = 0; i < data_.armatures.size(); ++i)
+            index.emplace(data_.armatures[i].name, int(i));
+        std::vector<std::vector<int>> out(nested_.size());
+        for (size_t i = 0; i < nested_.size(); ++i)
+            for (const Nested& n : nested_[i]) {
+                auto found = index.find(n.name);
+                if (found == index.end()) n.where.fail("no armature '" + n.name + "'");
+                out[i].push_back(found->second);
+            }
+        return out;
     }
 
     SkeletonData data_;

@@ -15,6 +15,11 @@
 namespace engine::skeleton {
 
 struct SkeletonData {
+    // Bounds on what building one armature makes, nested armatures included:
+    // the levels of armatures in it and their count.
+    static constexpr int MAX_NESTING = 8;
+    static constexpr int MAX_BUILT = 1024;
+
     std::vector<AtlasRegion> regions;
     std::vector<ArmatureData> armatures;
 

@@ -3,65 +3,21 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string_view>
 
 #include "engine/assets/PictureDecoder.h"
+#include "engine/assets/PngStructure.h"
 
 namespace engine::skeleton {
 
 namespace {
 
-constexpr std::array<uint8_t, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr uint32_t MAX_CHUNK = 0x7fffffffu;  // the PNG limit on a chunk's length
-
-struct Chunk {
-    std::string_view type;
-    std::span<const uint8_t> data;
-    std::span<const uint8_t> whole;  // length, type, data and CRC
-};
-
-uint32_t readBe32(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
+using assets::PngStructure;
+using Chunk = PngStructure::Chunk;
 
 void appendBe32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
-}
-
-uint32_t crcOf(std::span<const uint8_t> typeAndData) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes lengths in uInt; a chunk never exceeds 2^31 - 1 bytes.
-    return uint32_t(crc32(crc, typeAndData.data(), uInt(typeAndData.size())));
-}
-
-// Splits a PNG into its chunks, IHDR first and IEND last, every CRC checked.
-std::optional<std::vector<Chunk>> splitChunks(std::span<const uint8_t> png, std::string* error) {
-    auto bad = [error](const std::string& why) {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    if (png.size() < SIGNATURE.size() ||
-        !std::equal(SIGNATURE.begin(), SIGNATURE.end(), png.begin()))
-        return bad("not a PNG file");
-    std::vector<Chunk> chunks;
-    size_t at = SIGNATURE.size();
-    while (true) {
-        if (png.size() - at < 12) return bad("the PNG is cut short");
-        uint32_t length = readBe32(&png[at]);
-        if (length > MAX_CHUNK || png.size() - at - 12 < length)
-            return bad("a PNG chunk runs past the end of the file");
-        std::span<const uint8_t> typeAndData = png.subspan(at + 4, 4 + size_t(length));
-        if (readBe32(&png[at + 8 + length]) != crcOf(typeAndData))
-            return bad("a PNG chunk's CRC does not match");
-        Chunk chunk{std::string_view(reinterpret_cast<const char*>(&png[at + 4]), 4),
-                    typeAndData.subspan(4), png.subspan(at, 12 + size_t(length))};
-        if (chunks.empty() && chunk.type != "IHDR") return bad("the PNG does not start with IHDR");
-        chunks.push_back(chunk);
-        at += chunk.whole.size();
-        if (chunk.type == "IEND") return chunks;
-    }
 }
 
 // Whether an iTXt chunk's keyword is ours.
@@ -117,7 +73,7 @@ void appendChunk(std::vector<uint8_t>& out, std::string_view type, std::span<con
     size_t typeAt = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    appendBe32(out, crcOf(std::span<const uint8_t>(out).subspan(typeAt)));
+    appendBe32(out, PngStructure::crc(std::span<const uint8_t>(out).subspan(typeAt)));
 }
 
 // An iTXt body: keyword, compression flag and method, empty language and
@@ -146,7 +102,7 @@ std::optional<std::vector<uint8_t>> skeletonChunk(const std::string& json, std::
 
 std::optional<std::string> SkeletonPack::readJson(std::span<const uint8_t> bytes,
                                                   std::string* error) {
-    auto chunks = splitChunks(bytes, error);
+    auto chunks = PngStructure::chunks(bytes, error);
     if (!chunks) return std::nullopt;
     for (const Chunk& chunk : *chunks) {
         if (chunk.type == "iTXt" && isSkeletonChunk(chunk.data))
@@ -172,11 +128,11 @@ std::optional<SkeletonPack::Contents> SkeletonPack::read(std::span<const uint8_t
 std::optional<std::vector<uint8_t>> SkeletonPack::write(std::span<const uint8_t> atlasPng,
                                                         const std::string& json,
                                                         std::string* error) {
-    auto chunks = splitChunks(atlasPng, error);
+    auto chunks = PngStructure::chunks(atlasPng, error);
     if (!chunks) return std::nullopt;
     auto body = skeletonChunk(json, error);
     if (!body) return std::nullopt;
-    std::vector<uint8_t> out(SIGNATURE.begin(), SIGNATURE.end());
+    std::vector<uint8_t> out(PngStructure::SIGNATURE.begin(), PngStructure::SIGNATURE.end());
     for (const Chunk& chunk : *chunks) {
         bool ours = chunk.type == "iTXt" && isSkeletonChunk(chunk.data);
         if (!ours) out.insert(out.end(), chunk.whole.begin(), chunk.whole.end());

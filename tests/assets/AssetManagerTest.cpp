@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/assets/AssetManager.h"
+#include "tests/support/HostilePng.h"
 
 using engine::assets::AssetManager;
 
@@ -147,4 +153,51 @@ TEST(AssetManager, LoadTextureDecodesAPictureNowOrSaysWhyNot) {
         EXPECT_EQ(error.substr(0, c.error.size()), c.error);
     }
     EXPECT_FALSE(AssetManager::loadTexture(missing));  // no error wanted: none given
+}
+
+TEST(AssetManager, HostilePicturesGiveOneLineEachAndLeaveTheirTexturesMissing) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("assets-hostile-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    auto write = [&folder](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    const auto loose = *engine::app::Files::read(kFixtures + "/assets_ok/loose.png");
+    write("good.png", loose);
+    struct Case {
+        const char* file;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+        const char* texture;  // what the picture would have served
+    };
+    const Case cases[] = {
+        {"cut.png", testsupport::truncatedPng(loose), "cut short", "cut"},
+        {"huge.png", testsupport::hugePng(loose), "30000x30000", "huge"},
+        {"sheet.png",
+         testsupport::hugePng(*engine::app::Files::read(kFixtures + "/atlas/sheet.png")),
+         "30000x30000", "red"},
+    };
+    for (const Case& c : cases) write(c.file, c.bytes);
+    fs::copy_file(kFixtures + "/atlas/sheet.xml", folder / "sheet.xml");
+
+    AssetManager assets;
+    assets.enqueue(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadAll(assets).completions, 1);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), std::ssize(cases)) << log;
+    EXPECT_TRUE(assets.getTexture("good"));
+    EXPECT_EQ(assets.getTextureAtlas("sheet"), nullptr) << "an atlas without its picture";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = (folder / c.file).string();
+        EXPECT_NE(log.find("broken picture " + path + ": "), std::string::npos) << log;
+        EXPECT_FALSE(assets.getTexture(c.texture));
+        std::string error;
+        EXPECT_FALSE(AssetManager::loadTexture(path, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    fs::remove_all(folder);
 }

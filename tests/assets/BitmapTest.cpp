@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "engine/app/MainQueue.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/BitmapDecoder.h"
+#include "tests/support/HostilePng.h"
 
 using engine::assets::Bitmap;
 using engine::assets::BitmapDecoder;
@@ -105,6 +107,8 @@ TEST(Bitmap, BytesThatAreNoPictureGiveALogLineAndAnEmptyBitmap) {
     const Case cases[] = {
         {"text", fixture("assets_broken/broken.png")},
         {"a PNG cut short", std::vector<uint8_t>(png.begin(), png.begin() + 60)},
+        {"a PNG without its end", testsupport::truncatedPng(png)},
+        {"a 30000x30000 header", testsupport::hugePng(png)},
         {"nothing", {}},
     };
     BitmapDecoder decoder;
@@ -115,7 +119,8 @@ TEST(Bitmap, BytesThatAreNoPictureGiveALogLineAndAnEmptyBitmap) {
         std::string log = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(bitmap) << "a result always comes";
         EXPECT_TRUE(bitmap->empty());
-        EXPECT_NE(log.find("broken picture"), std::string::npos) << log;
+        EXPECT_NE(log.find("[assets] broken picture"), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
 }
 

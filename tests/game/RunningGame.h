@@ -24,7 +24,7 @@ protected:
         storage =
             std::filesystem::temp_directory_path() / ("game-storage-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storage);
-        engine::app::Files::setAppDir(APP_DIR);
+        engine::app::Files::setAppDir(appDir());
         engine::app::Files::setStorageDir(storage);
         app = std::make_unique<game::Application>(
             engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
@@ -38,6 +38,9 @@ protected:
         engine::app::Files::setStorageDir({});
         std::filesystem::remove_all(storage);
     }
+
+    // The application folder the game runs from.
+    virtual std::filesystem::path appDir() const { return APP_DIR; }
 
     // Runs frames until `done` or a generous real-time limit; loads finish on
     // worker threads, so each frame also gives them a moment.

@@ -128,6 +128,8 @@ TEST(JsonReader, TextNestedDeeperThanTheBoundIsRefusedWhole) {
         {nested(MAX_DEPTH + 1), false, true},
         {nested(1000000), false, true},  // a nesting bomb: refused without recursing
         {"[[1, 2]", false, false},
+        {"[\"" + nested(MAX_DEPTH + 1) + "\\\"]\"]", true, false},  // brackets in a string
+
     };
     for (const auto& c : cases) {
         bool tooDeep = true;

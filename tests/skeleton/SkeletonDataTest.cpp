@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 using namespace engine::skeleton;
+using skeletontest::nestedPack;
 
 namespace {
 
@@ -112,6 +113,20 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
          "bones[0].x: expected a number"},
         {"unknown default", pack(ROOT, "[]", "[]", R"(, {"name": "B", "defaultAnimation": "z"})"),
          "armatures[1].defaultAnimation: no animation 'z'"},
+        {"version past int", R"({"version": 4294967297})", "version: expected a whole number"},
+        {"display past int", pack(ROOT, R"([{"name": "s", "bone": "root", "display": 1e10}])"),
+         "slots[0].display: expected a whole number"},
+        {"display key past int",
+         pack(ROOT, slot,
+              animation(R"("slots": {"s": {"display": [{"time": 0, "index": -3e9}]}})")),
+         "display[0].index: expected a whole number"},
+        {"infinite rotation", pack(R"([{"name": "root", "rotation": 1e39}])"),
+         "bones[0].rotation: the number is out of range"},
+        {"curve past float",
+         pack(ROOT, slot,
+              animation(
+                  R"("bones": {"root": {"rotate": [{"time": 0, "curve": [0, 1e300, 1, 1]}]}})")),
+         "curve[1]: the number is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,4 +146,29 @@ TEST(SkeletonData, KeysOutsideTheFormatAreOneWarningLineWhenAsked) {
     EXPECT_EQ(data->armatures[0].bones[0].setup.rotation, 0);
     EXPECT_EQ(lines, std::vector<std::string>{
                          "walker: armatures[0].bones[0]: unknown keys \"colour\", \"rotaton\""});
+}
+
+TEST(SkeletonData, NestedArmaturesAreBoundedInDepthAndCountAndHoldNoCycle) {
+    constexpr int DEPTH = SkeletonData::MAX_NESTING;
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* message;  // empty: read
+    };
+    const Case cases[] = {
+        {"as deep as the bound", nestedPack(DEPTH, 1), ""},
+        {"one level deeper", nestedPack(DEPTH + 1, 1),
+         "armatures[0]: armature 'N0' nests armatures 9 deep, more than 8"},
+        {"a long chain", nestedPack(50000, 1), "nests armatures 9 deep"},
+        {"just under the count", nestedPack(3, 31), ""},  // 1 + 31 + 31 * 31 armatures
+        {"a nesting bomb", nestedPack(3, 32), "armature 'N0' builds more than 1024 armatures"},
+        {"a cycle through two", nestedPack(2, 1, true),
+         "armatures[1].slots[0].displays[0].name: armature 'N0' contains itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(SkeletonData::parse(c.json, &error).has_value(), *c.message == 0) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "SkeletonTestSupport.h"
+#include "tests/support/HostilePng.h"
 
 using namespace engine::skeleton;
 using namespace skeletontest;
@@ -52,6 +53,14 @@ TEST(SkeletonFactory, DecodesInTheBackgroundAndCompletesOnTheMainThread) {
 
 TEST(SkeletonFactory, BrokenPackGivesOneLogLineAndACompletion) {
     const std::string json = readText(fixturePath("walker.json"));
+    const auto atlas = readBytes(fixturePath("walker_atlas.png"));
+    // The JSON with the first `from` put as `to`.
+    auto with = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    std::string flat = R"({"version": 1, "atlas": [{})";
+    for (int i = 1; i < 400000; ++i) flat += ", {}";
+    flat += "]}";
     std::string outside = json;
     outside.replace(outside.find("\"x\": 52, \"y\": 8"), 15, "\"x\": 52, \"y\": 9");
     struct Case {
@@ -66,6 +75,17 @@ TEST(SkeletonFactory, BrokenPackGivesOneLogLineAndACompletion) {
         {"wrong data", packWith("{\"version\": 1, \"armatures\": [{\"name\": 3}]}"),
          "armatures[0].name: expected a string"},
         {"region outside the picture", packWith(outside), "'lips_open' lies outside the 64x16"},
+        {"a pack without its end", testsupport::truncatedPng(packWith(json)), "cut short"},
+        {"a 30000x30000 atlas", *SkeletonPack::write(testsupport::hugePng(atlas), json, nullptr),
+         "30000x30000, outside"},
+        {"version past int", packWith(with(json, "\"version\": 1", "\"version\": 1e10")),
+         "version: expected a whole number"},
+        {"infinite rotation", packWith(with(json, "\"angle\": 10", "\"angle\": 1e39")),
+         "the number is out of range"},
+        {"deep nesting", packWith(nestedPack(SkeletonData::MAX_NESTING + 1, 1)),
+         "nests armatures 9 deep"},
+        {"a nesting bomb", packWith(nestedPack(3, 32)), "builds more than 1024 armatures"},
+        {"400000 objects in a row", packWith(flat), "atlas[0].name: missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

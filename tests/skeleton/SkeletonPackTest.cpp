@@ -7,6 +7,7 @@
 #include "SkeletonTestSupport.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "tests/support/HostilePng.h"
 
 using engine::skeleton::SkeletonData;
 using engine::skeleton::SkeletonPack;
@@ -124,6 +125,8 @@ TEST(SkeletonPack, DamagedBytesAreRefusedWithAReason) {
         {"flipped byte", flipped(packed, 40), "CRC"},
         {"huge chunk length", hugeLength(packed), "past the end"},
         {"plain atlas", atlasPng, "no skeleton chunk"},
+        {"a 30000x30000 atlas", *SkeletonPack::write(testsupport::hugePng(atlasPng), "{}", nullptr),
+         "atlas picture does not decode: the picture is 30000x30000, outside"},
         {"garbage stream", withChunk(atlasPng, "iTXt", skeletonChunk(1, 0, {1, 2, 3, 4, 5})),
          "does not inflate"},
         {"unknown method", withChunk(atlasPng, "iTXt", skeletonChunk(1, 7, deflated(10))),

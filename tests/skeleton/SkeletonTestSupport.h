@@ -45,6 +45,24 @@ inline std::vector<uint8_t> packWith(const std::string& json) {
     return packed ? *packed : std::vector<uint8_t>{};
 }
 
+// Armatures N0 .. N<count - 1>, each showing the next `fanOut` times in one
+// slot; the last shows none, or N0 when `cycle`.
+inline std::string nestedPack(int count, int fanOut, bool cycle = false) {
+    std::string armatures;
+    for (int i = 0; i < count; ++i) {
+        std::string displays;
+        const bool last = i + 1 == count;
+        for (int d = 0; d < fanOut && (!last || cycle); ++d)
+            displays += std::string(d ? ", " : "") + R"({"type": "armature", "name": "N)" +
+                        std::to_string(last ? 0 : i + 1) + "\"}";
+        armatures += std::string(i ? ", " : "") + R"({"name": "N)" + std::to_string(i) +
+                     R"(", "bones": [{"name": "r"}], "slots": [{"name": "s", "bone": "r",
+                     "display": -1, "displays": [)" +
+                     displays + "]}]}";
+    }
+    return R"({"version": 1, "atlas": [], "armatures": [)" + armatures + "]}";
+}
+
 // A factory fed with `bytes` whose completion has arrived.
 inline std::unique_ptr<engine::skeleton::SkeletonFactory> fedFactory(std::vector<uint8_t> bytes,
                                                                      bool* ok = nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/overlay/OverlayLayer.h"
 #include "game/log.h"
 #include "game/view/PreloaderMc.h"
+#include "tests/support/HostilePng.h"
 
 using engine::app::Files;
 using engine::app::ScreenInfo;
@@ -133,6 +134,37 @@ TEST_F(PreloaderMcTest, WithoutItsPicturesItLogsEachOnceAndStillCompletes) {
         for (const auto& line : lines)
             if (line.find(std::string("/") + name + ".png") != std::string::npos) ++mentions;
         EXPECT_EQ(mentions, 1) << name;
+    }
+    expectFullTimeline(run);
+}
+
+TEST_F(PreloaderMcTest, HostilePicturesGiveOneLineEachAndTheClownStillPlays) {
+    // The baked pictures, the backdrop without its end and the hat claiming 30000 x 30000.
+    scratch = fs::temp_directory_path() / ("preloader-hostile-" + std::to_string(::getpid()));
+    const fs::path folder = "assets/overlay/preloader";
+    fs::create_directories(scratch / folder);
+    fs::copy(bakedAppDir() / folder, scratch / folder);
+    struct Case {
+        const char* name;
+        std::function<std::vector<uint8_t>(std::vector<uint8_t>)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"backdrop", [](auto png) { return testsupport::truncatedPng(png); }, "cut short"},
+        {"clown_hat", [](auto png) { return testsupport::hugePng(png); }, "30000x30000"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = scratch / folder / (std::string(c.name) + ".png");
+        auto bytes = c.spoil(*Files::read(file));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    Files::setAppDir(scratch);
+    Shown run;
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_NE(lines[i].find(std::string("/") + cases[i].name + ".png"), std::string::npos);
+        EXPECT_NE(lines[i].find(cases[i].reason), std::string::npos) << lines[i];
     }
     expectFullTimeline(run);
 }

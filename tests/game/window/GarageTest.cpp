@@ -2,8 +2,15 @@
 // headless with a manual clock: the roads in from the shelf, back and to the map by touch, in
 // again from the map's garage point, the photo, and the table strip and painting table by touch.
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
+#include "engine/app/Files.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
@@ -23,6 +30,7 @@
 #include "game/window/Garage.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
+#include "tests/support/HostilePng.h"
 
 using engine::display::DisplayObject;
 using engine::physics::Body;
@@ -207,6 +215,64 @@ TEST_F(GarageFlow, TheStripPagesByItsButtonsAndAFingerDraggedFromAToolPaintsTheC
     EXPECT_NEAR(paint.lastPoint.y, 0, 1);
     release(onCar);
     EXPECT_FALSE(paint.isDrawing);
+}
+
+// The garage's bitmaps spoiled in a copy of the application folder whose other
+// files link to the baked ones: the palette without its end, the body mask
+// claiming 30000 x 30000.
+class HostileGarageBitmaps : public GarageFlow {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path baked = APP_DIR;
+        fs::create_directories(folder);
+        for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+            const fs::path copy = folder / fs::relative(entry.path(), baked);
+            if (entry.is_directory())
+                fs::create_directories(copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+        spoil("palete_bitmap", [](auto png) { return testsupport::truncatedPng(png); });
+        spoil("bus_mask_bitmap", [](auto png) { return testsupport::hugePng(png); });
+        testing::internal::CaptureStderr();
+        GarageFlow::SetUp();
+    }
+    void TearDown() override {
+        GarageFlow::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path appDir() const override { return folder; }
+
+    template <class Spoil>
+    void spoil(const std::string& name, Spoil change) {
+        const auto file = folder / "assets/textures/ani" / (name + ".png_byte");
+        auto bytes = change(*engine::app::Files::read(file));
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("garage-app-" + std::to_string(::getpid()));
+};
+
+TEST_F(HostileGarageBitmaps, GiveOneLineEachAndTheGarageStillShows) {
+    toShelf();
+    pick(0);
+    ASSERT_TRUE(runUntil([] { return garageShown(); })) << "the garage never showed";
+    runFor(0.5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    std::vector<std::string> broken;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[assets] broken picture") != std::string::npos) broken.push_back(line);
+    ASSERT_EQ(broken.size(), 2u) << log;
+    for (const char* reason : {"the PNG is cut short", "30000x30000, outside"})
+        EXPECT_TRUE(std::any_of(broken.begin(), broken.end(), [&](const std::string& l) {
+            return l.find(reason) != l.npos;
+        })) << reason;
+    EXPECT_TRUE(garage()->stepping()) << "the garage runs on without its bitmaps";
 }
 
 }  // namespace
