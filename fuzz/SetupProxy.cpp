@@ -1,5 +1,5 @@
 // Outside bytes as the settings file: written into a scratch application folder and read by the
-// settings reader as at start, then asked for every key the game reads.
+// settings reader as at start (with its fallback), then asked for every key the game reads.
 
 #include "game/com/tazuworks/components/SetupProxy.h"
 
@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::filesystem::temp_directory_path() / ("fuzz-SetupProxy-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     Files::setAppDir(folder);
+    std::atexit([] { std::filesystem::remove_all(Files::appDir()); });
     game::debugSink() = [](const std::string&) {};
     return 0;
 }
@@ -33,9 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     SetupProxy::reset();
     SetupProxy::init("setup.xml");
-    // The read runs on the file thread and answers through the main queue.
-    Files::writer().waitIdle();
-    engine::app::MainQueue::shared().drain();
+    // As at start: a fallback named, here absent, so a broken file ends in the error road.
+    SetupProxy::setAlternativeXml("test/setup.xml");
+    // Each read runs on the file thread and answers through the main queue.
+    do {
+        Files::writer().waitIdle();
+    } while (engine::app::MainQueue::shared().drain() > 0);
     for (const char* key : {"appstore", "minibanner", "target"}) {
         SetupProxy::getString(key);
         SetupProxy::getNumber(key);
