@@ -3,13 +3,24 @@
 
 find_package(PkgConfig REQUIRED)
 
-# -Wrestrict is left out: g++ 12 reports false overlaps inside std::string at -O3.
-set(PROJECT_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict)
+# -Wrestrict is left out: g++ 12 reports false overlaps inside std::string at -O3. clang (the
+# fuzz build) knows neither -Wshadow=local nor -Wrestrict.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(PROJECT_WARNINGS -Wall -Wextra -Wnon-virtual-dtor)
+else()
+  set(PROJECT_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict)
+endif()
 if(WERROR)
   list(APPEND PROJECT_WARNINGS -Werror)
 endif()
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+# Every library is instrumented for libFuzzer; only the targets in fuzz/ link its driver.
+if(FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -19,6 +19,15 @@ std::string parseFault(const nlohmann::json::parse_error& error) {
            ": the JSON does not parse: " + text.substr(colon + 2);
 }
 
+// Any other fault of nlohmann's parse ("[json.exception.out_of_range.406] number overflow parsing
+// '1e400'"): its own text without the tag.
+std::string otherFault(const nlohmann::json::exception& error) {
+    std::string text = error.what();
+    auto tagEnd = text.find("] ");
+    return "the JSON does not parse: " +
+           (tagEnd == std::string::npos ? text : text.substr(tagEnd + 2));
+}
+
 }  // namespace
 
 Document::Document(nlohmann::json tree, std::string source, Warn warn)
@@ -32,6 +41,9 @@ Document Document::parse(std::string_view text, std::string source, Warn warn) {
         tree = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw Error(source + ": " + parseFault(error));
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for a double is an out_of_range, not a parse_error.
+        throw Error(source + ": " + otherFault(error));
     }
     return Document(std::move(tree), std::move(source), std::move(warn));
 }

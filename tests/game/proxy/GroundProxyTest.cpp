@@ -172,6 +172,8 @@ TEST_F(Levels, AFileThatCannotBePlayedGivesOneLineAndNoRecord) {
     notList["dataString"] = "{\"a\": 1}";
     json badList = level(blocks(1));
     badList["dataString"] = "[{";
+    json hugeNumber = level(blocks(1));
+    hugeNumber["dataString"] = "[{\"id\": 1e8000}]";
     struct Case {
         std::string text;  // empty: no file at all
         const char* says;
@@ -184,6 +186,7 @@ TEST_F(Levels, AFileThatCannotBePlayedGivesOneLineAndNoRecord) {
         {level(json::array()).dump(), "the block list is empty"},
         {level(noNumber).dump(), ".x: missing"},
         {noStart.dump(), "level_7.json: startPos: missing"},
+        {hugeNumber.dump(), "the JSON does not parse: number overflow parsing '1e8000'"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].says);

@@ -1,0 +1,44 @@
+// Outside bytes as a store's database file: opened by the store (which reads it whole or moves
+// it aside), read back, then written to and flushed, as the game's saved progress is.
+
+#include "engine/store/Store.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path folder;  // outlives the exit handler that removes it
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    folder = fs::temp_directory_path() / ("fuzz-Store-" + std::to_string(getpid()));
+    std::atexit([] { fs::remove_all(folder); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from a folder holding its file alone: no log or moved-aside file stays.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "progress.sqlite", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    {
+        engine::store::Store store("progress", folder);
+        nlohmann::json all = store.data();
+        store.set("fuzz", all.size());
+        store.flush();
+    }
+    engine::store::Store again("progress", folder);
+    again.get("fuzz");
+    return 0;
+}
