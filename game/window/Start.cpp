@@ -120,7 +120,8 @@ void Start::openParentsPage() {
     Main& main = *Main::instance;
     std::string address = SetupProxy::getString("for_parents").value_or("");
     if (!WebAddress::isWeb(address)) {
-        if (!address.empty()) log("grown-ups page address is not an http(s) address; nothing opens");
+        if (!address.empty())
+            log("grown-ups page address is not an http(s) address; nothing opens");
         main.resumeDisplayList();
         return;
     }

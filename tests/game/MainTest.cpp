@@ -59,9 +59,9 @@ protected:
 
     void settings(const std::string& target, const std::string& appstore = "",
                   const std::string& minibanner = "") {
-        std::ofstream(dir / "setup.xml") << "<data><target>" << target << "</target><appstore>"
-                                         << appstore << "</appstore><minibanner>" << minibanner
-                                         << "</minibanner></data>";
+        std::ofstream(dir / "setup.xml")
+            << "<data><target>" << target << "</target><appstore>" << appstore
+            << "</appstore><minibanner>" << minibanner << "</minibanner></data>";
     }
 
     // Makes the entry object and passes its gate: settings, stage, preloader.

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/net/UrlLoader.h"
-#include "tests/support/PumpUntil.h"
 #include "tests/net/TestTlsServer.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 

@@ -48,7 +48,6 @@ std::string setting(const std::string& key, const char* fallback) {
     return value && !value->empty() ? *value : fallback;
 }
 
-
 }  // namespace
 
 WebPage::WebPage(std::string title, std::string address, bool scale)

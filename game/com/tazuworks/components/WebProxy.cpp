@@ -1,11 +1,10 @@
 #include "game/com/tazuworks/components/WebProxy.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <pugixml.hpp>
 #include <stdexcept>
 
 #include "engine/app/Files.h"
@@ -258,8 +257,7 @@ WebProxy::WebProxy() {
 }
 
 void WebProxy::init() {
-    if (webcontentUrl.empty())
-        throw std::invalid_argument("Error: webcontentUrl cannot be null");
+    if (webcontentUrl.empty()) throw std::invalid_argument("Error: webcontentUrl cannot be null");
     auto& check = state();
     if (check.started) return;
     check.started = true;

@@ -14,13 +14,13 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/TestHttpServer.h"
 #include "engine/app/Browser.h"
 #include "engine/app/Files.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/WebView.h"
 #include "game/Application.h"
 #include "game/com/tazuworks/components/WebPage.h"
+#include "tests/support/TestHttpServer.h"
 
 extern char** environ;
 

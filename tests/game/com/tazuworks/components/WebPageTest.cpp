@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestHttpServer.h"
 #include "OverlayApp.h"
 #include "engine/display/Stage.h"
 #include "game/com/tazuworks/components/Header.h"
 #include "game/com/tazuworks/components/WebPage.h"
 #include "game/log.h"
+#include "tests/support/TestHttpServer.h"
 
 using engine::overlay::WebView;
 using game::WebPage;

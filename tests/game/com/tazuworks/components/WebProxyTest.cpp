@@ -2,14 +2,13 @@
 // server is asked for and which callbacks run, for each situation a start can meet.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -178,9 +177,9 @@ public:
 }  // namespace
 
 TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
-    const std::map<std::string, int> everything = {
-        {"/webcontent.xml", 1}, {"/banner.png", 1},      {"/header.png", 1},
-        {"/header_tall.png", 1}, {"/app1.png", 2},       {"/covers/app2.png", 1}};
+    const std::map<std::string, int> everything = {{"/webcontent.xml", 1}, {"/banner.png", 1},
+                                                   {"/header.png", 1},     {"/header_tall.png", 1},
+                                                   {"/app1.png", 2},       {"/covers/app2.png", 1}};
     const std::map<std::string, int> contentOnly = {{"/webcontent.xml", 1}};
     auto twice = everything;
     twice["/webcontent.xml"] = 2;
@@ -190,8 +189,8 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
         std::function<void(WebContentTest&)> arrange;
         std::map<std::string, int> asked;  // requests per path in this run
         bool completes, banner;
-        int pictureFiles;   // files in "dwn/" besides the content and the banner
-        int loaded;         // more-apps records with a picture
+        int pictureFiles;  // files in "dwn/" besides the content and the banner
+        int loaded;        // more-apps records with a picture
         bool prepared;
         bool contentCached;  // "dwn/webcontent.xml" holds what the server serves now
     };
@@ -208,54 +207,130 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
         {"cached, remote timestamp no number", 0,
          [](auto& t) { t.serveContent(replaced(t.content(0), ">0<", ">soon<")); }, contentOnly,
          true, true, 4, 5, true, false},
-        {"offline, cached", 7,
-         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; }, {}, true,
-         true, 4, 5, true, true},
-        {"offline, nothing cached", {},
-         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; }, {}, true,
-         false, 0, 0, false, false},
-        {"404, nothing cached", {},
-         [](auto& t) { t.server->route("/webcontent.xml", Route(404, "gone")); }, contentOnly,
-         true, false, 0, 0, false, false},
-        {"HTML page, nothing cached", {},
-         [](auto& t) { t.serveContent("<html><body>Sign in<br></body>"); }, contentOnly, true,
-         false, 0, 0, false, false},
+        {"offline, cached",
+         7,
+         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; },
+         {},
+         true,
+         true,
+         4,
+         5,
+         true,
+         true},
+        {"offline, nothing cached",
+         {},
+         [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; },
+         {},
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
+        {"404, nothing cached",
+         {},
+         [](auto& t) { t.server->route("/webcontent.xml", Route(404, "gone")); },
+         contentOnly,
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
+        {"HTML page, nothing cached",
+         {},
+         [](auto& t) { t.serveContent("<html><body>Sign in<br></body>"); },
+         contentOnly,
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
         {"HTML page, cached", 7, [](auto& t) { t.serveContent("<!doctype html><p>hi"); },
          contentOnly, true, true, 4, 5, true, false},
-        {"content cut mid-way", {},
+        {"content cut mid-way",
+         {},
          [](auto& t) {
              t.server->route("/webcontent.xml", Route(200, t.content(7)).cutOffAfter(100));
          },
-         contentOnly, true, false, 0, 0, false, false},
-        {"banner cut mid-way: no completion, no banner file", {},
+         contentOnly,
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
+        {"banner cut mid-way: no completion, no banner file",
+         {},
          [](auto& t) {
              t.server->route("/banner.png",
-                            Route(200, fileText(kFixtures / "banner.png")).cutOffAfter(20));
+                             Route(200, fileText(kFixtures / "banner.png")).cutOffAfter(20));
          },
-         everything, false, false, 4, 5, true, true},
-        {"banner not a picture", {},
-         [](auto& t) { t.server->route("/banner.png", Route(200, "<html>")); }, everything, false,
-         false, 4, 5, true, true},
-        {"banner cannot be stored", {},
-         [](auto& t) {
-             fs::create_directories(t.storage / "dwn/minibaner.png/held");
-         },
-         everything, true, false, 4, 5, true, true},
-        {"not an https content address", {},
-         [](auto&) { WebProxy::allowHttp = false; }, {}, true, false, 0, 0, false, false},
-        {"cached content not well-formed, online", {},
+         everything,
+         false,
+         false,
+         4,
+         5,
+         true,
+         true},
+        {"banner not a picture",
+         {},
+         [](auto& t) { t.server->route("/banner.png", Route(200, "<html>")); },
+         everything,
+         false,
+         false,
+         4,
+         5,
+         true,
+         true},
+        {"banner cannot be stored",
+         {},
+         [](auto& t) { fs::create_directories(t.storage / "dwn/minibaner.png/held"); },
+         everything,
+         true,
+         false,
+         4,
+         5,
+         true,
+         true},
+        {"not an https content address",
+         {},
+         [](auto&) { WebProxy::allowHttp = false; },
+         {},
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
+        {"cached content not well-formed, online",
+         {},
          [](auto& t) {
              fs::create_directories(t.storage / "dwn");
              std::ofstream(t.storage / "dwn/webcontent.xml") << "<content><timestamp>9";
          },
-         twice, true, true, 4, 5, true, true},
-        {"cached content not well-formed, offline", {},
+         twice,
+         true,
+         true,
+         4,
+         5,
+         true,
+         true},
+        {"cached content not well-formed, offline",
+         {},
          [](auto& t) {
              fs::create_directories(t.storage / "dwn");
              std::ofstream(t.storage / "dwn/webcontent.xml") << "<content><timestamp>9";
              WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
          },
-         {}, true, false, 0, 0, false, false},
+         {},
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -270,8 +345,7 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
 
         auto after = requests();
         for (const auto& [path, count] : after)
-            EXPECT_EQ(count - before[path], row.asked.count(path) ? row.asked.at(path) : 0)
-                << path;
+            EXPECT_EQ(count - before[path], row.asked.count(path) ? row.asked.at(path) : 0) << path;
         EXPECT_EQ(seen.completes, row.completes ? 1 : 0);
         EXPECT_EQ(WebProxy::isComplete, row.completes);
         EXPECT_EQ(WebProxy::miniBanerBitmap != nullptr, row.banner);
@@ -298,10 +372,10 @@ TEST_F(WebContentTest, HostilePictureAddressesNeitherNameNorShareNorEscapeTheirF
     server->route("/%2F..%2Fz", Route(200, green));
     server->route("/a/same.png", Route(200, red));
     server->route("/b/same.png", Route(200, green));
-    serveContent(contentWithPictures(
-        base, {base + "/pics/..", "", base + "/webcontent.xml", base + "/x?y", base + "/%2F..%2Fz",
-               base + "/a/same.png", base + "/b/same.png", "file:///etc/passwd",
-               base + "/minibaner.png"}));
+    serveContent(
+        contentWithPictures(base, {base + "/pics/..", "", base + "/webcontent.xml", base + "/x?y",
+                                   base + "/%2F..%2Fz", base + "/a/same.png", base + "/b/same.png",
+                                   "file:///etc/passwd", base + "/minibaner.png"}));
     Seen seen = start();
 
     EXPECT_EQ(seen.completes, 1);
@@ -437,9 +511,9 @@ TEST_F(WebContentTest, TheStoreAddressComesFromTheContentElseTheSettingAndIsAlwa
         fs::remove_all(storage / "dwn");
         std::string text = content(7);
         const std::string fixtureStore = "<appstore>https://store.example/developer</appstore>";
-        serveContent(replaced(text, fixtureStore,
-                              row.element ? "<appstore>" + std::string(row.element) + "</appstore>"
-                                          : ""));
+        serveContent(
+            replaced(text, fixtureStore,
+                     row.element ? "<appstore>" + std::string(row.element) + "</appstore>" : ""));
         start();
         EXPECT_EQ(game::Final::storeAddress(), row.address);
         fresh();
