@@ -122,6 +122,7 @@ TEST(SkeletonData, FaultsAreRefusedNamingWhere) {
          "display[0].index: expected a whole number"},
         {"infinite rotation", pack(R"([{"name": "root", "rotation": 1e39}])"),
          "bones[0].rotation: the number is out of range"},
+        {"number past double", pack(R"([{"name": "root", "rotation": 1e400}])"), "1e400"},
         {"curve past float",
          pack(ROOT, slot,
               animation(
