@@ -18,6 +18,7 @@ import sys
 BLOCK = 1024
 GROUND = 458  # item y of the ground's top edge
 CAR = 60  # height above the ground at which the car's body passes
+PRIZE_SCALE = 1.4
 
 # Distance from a body's anchor down to its lowest point, in picture pixels: what puts it on
 # the ground. Taken from the shape library's outlines.
@@ -197,8 +198,13 @@ class Level:
     def gift(self, X, y, emotion=None):
         self.item("gift", X, y, complex_=True, params={"emotion": emotion} if emotion else None)
 
-    def pickup(self, key, X, y):
-        self.item("pickupItem", X, y, complex_=True, params={"id": key})
+    def pickup(self, key, X, y, s=1.0):
+        self.item("pickupItem", X, y, complex_=True, sx=s, sy=s, params={"id": key})
+
+    def prize(self, key, X, y):
+        """A pickup high over a hurdle, larger, so that every arc that clears the hurdle
+        passes through it."""
+        self.pickup(key, X, y, s=PRIZE_SCALE)
 
     def finish(self, X, base=GROUND):
         self.item("finish_flag", X - 190, base - 264, graphic=True, planb=0)
@@ -293,7 +299,7 @@ def level_2():
     lv.on_ground("hill_yellow", 2600)
     lv.gift(2600, GROUND - 131 - CAR)
     lv.hurdle("stone", 3500)
-    lv.pickup("wheel4", 3500, GROUND - 260)
+    lv.prize("wheel4", 3500, GROUND - 260)
     lv.pile("brick2", 5000, 3, 2)
     lv.on_ground("hill_green", 6700)
     lv.pickup("stick07", 7000, GROUND - 130 - CAR)
@@ -319,7 +325,7 @@ def level_3():
     lv.pile("beach", 1300, 3, 2)
     lv.gift(2000, GROUND - CAR)
     lv.hurdle("sandtower", 2700)
-    lv.pickup("wheel9", 2700, GROUND - 280)
+    lv.prize("wheel9", 2700, GROUND - 280)
     lv.pond(4100, 500)
     lv.pickup("stick08", 4100, GROUND - CAR)
     lv.kicker(4900, "EJ_4")
@@ -327,7 +333,7 @@ def level_3():
     lv.pile("beach", 7400, 2, 2)
     lv.pickup("spr3", 8000, GROUND - CAR)
     lv.hurdle("sandtower", 8600)
-    lv.pickup("item_kaminas5", 8650, GROUND - 280)
+    lv.prize("item_kaminas5", 8650, GROUND - 280)
     lv.gift(9500, GROUND - CAR)
     lv.finish(10100)
     return lv
@@ -346,7 +352,7 @@ def level_4():
     lv.bridge(3000, 560, 110)
     lv.pickup("wheel11", 3000, GROUND - 110 - CAR)
     lv.hurdle("stone", 4300)
-    lv.pickup("stick09", 4300, GROUND - 280)
+    lv.prize("stick09", 4300, GROUND - 280)
     lv.on_ground("hill_yellow", 5700)
     lv.gift(5700, GROUND - 131 - CAR, "EJ_6")
     lv.pile("brick", 6600, 3, 2)
@@ -376,7 +382,7 @@ def level_5():
     lv.gift(7100, GROUND - CAR, "EJ_10")
     lv.jump(7500)
     lv.wall(7800, 110, "brick")
-    lv.pickup("stick12", 7800, GROUND - 270)
+    lv.prize("stick12", 7800, GROUND - 270)
     lv.pickup("flag04", 8900, GROUND - CAR)
     lv.on_ground("hill_yellow", 9600)
     lv.pickup("item_kaminas6", 9600, GROUND - 131 - CAR)
@@ -463,7 +469,7 @@ def level_8():
     lv.pickup("flag10", 10000, GROUND - 215 - CAR)
     lv.pile("beach", 11000, 3, 1)
     lv.hurdle("stone", 11800)
-    lv.pickup("item_raketa9", 11800, GROUND - 290)
+    lv.prize("item_raketa9", 11800, GROUND - 290)
     lv.gift(12900, GROUND - CAR)
     lv.finish(13500)
     return lv
