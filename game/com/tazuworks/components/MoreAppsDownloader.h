@@ -27,7 +27,7 @@ public:
     struct ImageRecord {
         std::string id;
         std::string url;
-        std::string fileName;  // as WebContent::Record names it
+        std::string fileName;           // as WebContent::Record names it
         engine::assets::Bitmap bitmap;  // empty until loaded, and when the picture failed
     };
 

@@ -1,11 +1,11 @@
 // The web-content reader on hostile text the cache tests do not send: no root element, deep
 // nesting, numbers out of range and laid-out addresses.
-#include "game/com/tazuworks/components/WebContent.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include "game/com/tazuworks/components/WebContent.h"
 
 using game::WebContent;
 
@@ -37,8 +37,8 @@ TEST(WebContentDocument, HostileTextReadsAsNothingOrAsSoundValues) {
         {"declaration and comment, no root", "<?xml version=\"1.0\"?><!-- none -->", false, 0, "",
          ""},
         {"cut inside an element", "<content><minibaner>https://b.example/", false, 0, "", ""},
-        {"200 levels of nesting", "<c><timestamp>3</timestamp>" + nested(200) + "</c>", true, 3,
-         "", ""},
+        {"200 levels of nesting", "<c><timestamp>3</timestamp>" + nested(200) + "</c>", true, 3, "",
+         ""},
         {"timestamp past a double's range", "<c><timestamp>1e400</timestamp></c>", true, inf, "",
          ""},
         {"timestamp of 30 digits", "<c><timestamp>" + std::string(30, '9') + "</timestamp></c>",
