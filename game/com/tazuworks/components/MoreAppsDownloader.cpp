@@ -1,11 +1,9 @@
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 
-#include <pugixml.hpp>
-
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
-#include "game/com/tazuworks/components/WebAddress.h"
+#include "game/com/tazuworks/components/WebContent.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 
 namespace game {
@@ -25,32 +23,14 @@ MoreAppsDownloader::~MoreAppsDownloader() {
 void MoreAppsDownloader::load(std::shared_ptr<const pugi::xml_document> document, bool localOnly) {
     WebProxy::print({"[MPS] Load xml, local:", localOnly ? "true" : "false"});
     xml = std::move(document);
-    if (xml) addRecords(*xml);
+    if (xml)
+        for (WebContent::Record& record : WebContent::records(*xml))
+            allImages.push_back(
+                {std::move(record.id), std::move(record.url), std::move(record.fileName), {}});
     if (localOnly)
         loadLocal();
     else
         downloadAll();
-}
-
-// Header pictures first, then each group's apps in document order, icon before cover.
-void MoreAppsDownloader::addRecords(const pugi::xml_document& document) {
-    auto add = [this](std::string id, const char* text) {
-        std::string url = WebAddress::fromText(text);
-        std::string fileName = url.empty() ? "" : WebAddress::cacheFileName(url);
-        allImages.push_back({std::move(id), std::move(url), std::move(fileName), {}});
-    };
-    auto moreApps = document.document_element().child("more_apps");
-    auto header = moreApps.child("header");
-    add("header_horizontal", header.child_value("cover_horizontal"));
-    add("header_vertical", header.child_value("cover_vertical"));
-    add("header", header.child_value("icon"));
-    for (auto apps : moreApps.children("apps")) {
-        for (auto app : apps.children("app")) {
-            std::string id = app.attribute("id").value();
-            add(id, app.child_value("icon"));
-            add(id + "cover", app.child_value("cover"));
-        }
-    }
 }
 
 void MoreAppsDownloader::downloadAll() {

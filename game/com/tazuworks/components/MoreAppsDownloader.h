@@ -27,7 +27,7 @@ public:
     struct ImageRecord {
         std::string id;
         std::string url;
-        std::string fileName;  // inside the cache folder, named by WebAddress; empty for no url
+        std::string fileName;           // as WebContent::Record names it
         engine::assets::Bitmap bitmap;  // empty until loaded, and when the picture failed
     };
 
@@ -45,7 +45,6 @@ public:
     bool prepared = false;
 
 private:
-    void addRecords(const pugi::xml_document& document);
     void downloadAll();
     void downloaded();
     void loadLocal();

@@ -6,8 +6,6 @@
 #include <array>
 #include <cctype>
 
-#include "game/com/tazuworks/components/WebProxy.h"
-
 namespace game {
 
 namespace {
@@ -54,6 +52,8 @@ std::string hashOf(const std::string& url) {
 
 }  // namespace
 
+bool WebAddress::allowHttp = false;
+
 std::string WebAddress::fromText(const std::string& text) {
     const char* blanks = " \t\r\n";
     std::size_t first = text.find_first_not_of(blanks);
@@ -62,7 +62,7 @@ std::string WebAddress::fromText(const std::string& text) {
 }
 
 bool WebAddress::fetchable(const std::string& url) {
-    return startsWith(url, "https://") || (WebProxy::allowHttp && startsWith(url, "http://"));
+    return startsWith(url, "https://") || (allowHttp && startsWith(url, "http://"));
 }
 
 bool WebAddress::isWeb(const std::string& url) {

@@ -11,7 +11,10 @@ public:
     // The address an element's text names: the text without the blanks and line breaks
     // that surround it in a laid-out document.
     static std::string fromText(const std::string& text);
-    // True for an https address, and for http while WebProxy::allowHttp is set.
+    // Lets plain http addresses be fetched as well (loopback tests); off by default.
+    static bool allowHttp;
+
+    // True for an https address, and for http while allowHttp is set.
     static bool fetchable(const std::string& url);
     // True for an http or https address.
     static bool isWeb(const std::string& url);

@@ -1,10 +1,8 @@
 #include "game/com/tazuworks/components/WebProxy.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <pugixml.hpp>
 #include <stdexcept>
 
 #include "engine/app/Files.h"
@@ -12,19 +10,20 @@
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 #include "game/com/tazuworks/components/WebAddress.h"
+#include "game/com/tazuworks/components/WebContent.h"
 #include "game/log.h"
 
 namespace game {
 
 namespace fs = std::filesystem;
-using Document = std::shared_ptr<const pugi::xml_document>;
+using Document = WebContent::Document;
 using Bytes = std::optional<engine::app::Files::Bytes>;
 
 std::string WebProxy::webcontentUrl;
 bool WebProxy::allwaysUpdate = false;
 bool WebProxy::verbose = false;
 std::function<void(const std::string&)> WebProxy::loger;
-bool WebProxy::allowHttp = false;
+bool& WebProxy::allowHttp = WebAddress::allowHttp;
 bool WebProxy::isComplete = false;
 std::shared_ptr<const engine::assets::Bitmap> WebProxy::miniBanerBitmap;
 engine::render::Rect WebProxy::miniBannerSize;
@@ -58,26 +57,6 @@ Check& state() {
 
 fs::path contentFile() { return state().folder / "webcontent.xml"; }
 fs::path bannerFile() { return state().folder / "minibaner.png"; }
-
-Document parse(const std::string& text) {
-    auto document = std::make_shared<pugi::xml_document>();
-    if (!document->load_buffer(text.data(), text.size()) || !document->document_element())
-        return nullptr;
-    return document;
-}
-
-pugi::xml_node root(const Document& document) { return document->document_element(); }
-
-// The content's timestamp: 0 when absent or empty, NaN when it is no number.
-double timestampOf(const Document& document) {
-    std::string text = root(document).child("timestamp").text().get();
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return 0;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    return *end == '\0' ? value : std::nan("");
-}
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
@@ -131,8 +110,7 @@ void updateAssets(const Document& document) {
     auto& check = state();
     WebProxy::print("Updating web assets");
     WebProxy::print("appFile::" + bannerFile().string());
-    auto element = root(document).child("minibaner");
-    check.banner = std::make_unique<FileDownloader>(WebAddress::fromText(element.text().get()),
+    check.banner = std::make_unique<FileDownloader>(WebContent::bannerAddress(*document),
                                                     bannerFile(), FileDownloader::isPicture);
     check.banner->onComplete = [] {
         WebProxy::print("-- complete updating web assets");
@@ -145,8 +123,8 @@ void updateAssets(const Document& document) {
         if (failure.writeFailed) complete();
     };
     check.banner->load();
-    WebProxy::miniBannerSize = {0, 0, element.attribute("width").as_float(0),
-                                element.attribute("height").as_float(0)};
+    WebContent::Size size = WebContent::bannerSize(*document);
+    WebProxy::miniBannerSize = {0, 0, size.width, size.height};
     check.moreApps->load(document);
 }
 
@@ -158,7 +136,7 @@ void readBack() {
             WebProxy::print("IO error: cannot read " + contentFile().string());
             return;
         }
-        Document document = parse(std::string(bytes->begin(), bytes->end()));
+        Document document = WebContent::parse(std::string(bytes->begin(), bytes->end()));
         if (!document) {
             WebProxy::print("ERROR:: local webcontent.xml is not well-formed XML");
             return complete();
@@ -196,8 +174,8 @@ void compare() {
         WebProxy::print({"-- web loading failed, localAssetsExist:", flag(check.localExists)});
         return useCache();
     }
-    double web = timestampOf(*check.remote);
-    double cached = local ? timestampOf(local) : std::nan("");
+    double web = WebContent::timestamp(**check.remote);
+    double cached = local ? WebContent::timestamp(*local) : std::nan("");
     WebProxy::print("-- loadind webcontent.xml files complete");
     WebProxy::print({"WEB", numberText(web), "::: LOCAL", numberText(cached)});
     bool needed = web > cached || WebProxy::allwaysUpdate || !local;
@@ -214,7 +192,7 @@ void readBoth() {
             WebProxy::print("ERROR:: Loading local webcontent.xml failed");
             return;
         }
-        Document local = parse(std::string(bytes->begin(), bytes->end()));
+        Document local = WebContent::parse(std::string(bytes->begin(), bytes->end()));
         if (!local) WebProxy::print("ERROR:: local webcontent.xml is not well-formed XML");
         state().cached = local;
         state().local = local;
@@ -223,7 +201,7 @@ void readBoth() {
     check.web = std::make_unique<FileDownloader>(WebProxy::webcontentUrl, fs::path{},
                                                  FileDownloader::isXml);
     check.web->onComplete = [] {
-        state().remote = parse(state().web->body());
+        state().remote = WebContent::parse(state().web->body());
         compare();
     };
     check.web->onFail = [](const FileDownloader::Failure& failure) {
@@ -286,7 +264,7 @@ std::shared_ptr<const pugi::xml_document> WebProxy::getXml() { return state().ca
 std::string WebProxy::storeAddress() {
     const Document& document = state().cached;
     if (!document) return "";
-    return WebAddress::fromText(root(document).child("appstore").text().get());
+    return WebContent::storeAddress(*document);
 }
 
 void WebProxy::print(const std::string& line) { print({line}); }
