@@ -11,6 +11,7 @@
 #include "engine/overlay/PointerEvent.h"
 #include "game/Launcher.h"
 #include "game/com/tazuworks/components/MiniBanner.h"
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
@@ -37,7 +38,7 @@ class StartBanner : public RunningGame {
 protected:
     void SetUp() override {
         WebProxy::reset();
-        WebProxy::allowHttp = true;  // the loopback server speaks plain http
+        game::WebAddress::allowHttp = true;  // the loopback server speaks plain http
         RunningGame::SetUp();
     }
     void TearDown() override {

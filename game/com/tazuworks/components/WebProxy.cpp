@@ -23,7 +23,6 @@ std::string WebProxy::webcontentUrl;
 bool WebProxy::allwaysUpdate = false;
 bool WebProxy::verbose = false;
 std::function<void(const std::string&)> WebProxy::loger;
-bool& WebProxy::allowHttp = WebAddress::allowHttp;
 bool WebProxy::isComplete = false;
 std::shared_ptr<const engine::assets::Bitmap> WebProxy::miniBanerBitmap;
 engine::render::Rect WebProxy::miniBannerSize;
@@ -282,7 +281,8 @@ void WebProxy::print(std::initializer_list<std::string> values) {
 void WebProxy::reset() {
     state() = Check{};
     webcontentUrl.clear();
-    allwaysUpdate = verbose = allowHttp = isComplete = false;
+    allwaysUpdate = verbose = isComplete = false;
+    WebAddress::allowHttp = false;
     loger = nullptr;
     miniBanerBitmap.reset();
     miniBannerSize = {};

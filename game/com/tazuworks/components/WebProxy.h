@@ -29,9 +29,6 @@ public:
     static bool allwaysUpdate;
     static bool verbose;
     static std::function<void(const std::string&)> loger;
-    // Lets the content and the addresses it names be plain http as well as https (loopback
-    // tests); off by default. The flag WebAddress::fetchable reads.
-    static bool& allowHttp;
 
     // Throws std::invalid_argument("Error: webcontentUrl cannot be null") for an empty address;
     // the first successful call starts the check, later calls do nothing.

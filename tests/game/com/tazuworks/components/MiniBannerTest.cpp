@@ -15,6 +15,7 @@
 #include "engine/overlay/OverlayLayer.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/MiniBanner.h"
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestHttpServer.h"
@@ -47,7 +48,7 @@ protected:
         server.route("/webcontent.xml", Route(200, content));
         server.route("/banner.png", Route(200, fileText(fixtures / "banner.png")));
         WebProxy::reset();
-        WebProxy::allowHttp = true;
+        game::WebAddress::allowHttp = true;
         WebProxy::webcontentUrl = server.url("/webcontent.xml");
     }
     void TearDown() override {

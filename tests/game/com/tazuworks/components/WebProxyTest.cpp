@@ -20,6 +20,7 @@
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "game/window/Final.h"
 #include "tests/support/PumpUntil.h"
@@ -86,7 +87,7 @@ public:
     // Forgets the run (as a new start does); the cache folder stays.
     void fresh() {
         WebProxy::reset();
-        WebProxy::allowHttp = true;
+        game::WebAddress::allowHttp = true;
         WebProxy::webcontentUrl = server->url("/webcontent.xml");
     }
     void serveFixtures() {
@@ -296,7 +297,7 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
          true},
         {"not an https content address",
          {},
-         [](auto&) { WebProxy::allowHttp = false; },
+         [](auto&) { game::WebAddress::allowHttp = false; },
          {},
          true,
          false,
