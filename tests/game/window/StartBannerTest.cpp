@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/app/Files.h"
 #include "engine/overlay/PointerEvent.h"
 #include "game/Launcher.h"
 #include "game/com/tazuworks/components/MiniBanner.h"
@@ -18,17 +18,11 @@
 #include "tests/support/TestHttpServer.h"
 
 namespace fs = std::filesystem;
+using engine::app::Files;
 using game::Launcher;
 using game::WebProxy;
 
 namespace {
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string replaced(std::string text, const std::string& key, const std::string& value) {
     return std::regex_replace(text, std::regex(key), value);
@@ -62,9 +56,9 @@ protected:
         for (const auto& entry : fs::directory_iterator(APP_DIR))
             if (entry.path().filename() != "setup.xml")
                 fs::create_symlink(entry.path(), folder_ / entry.path().filename());
-        std::ofstream(folder_ / "setup.xml")
-            << replaced(fileText(fs::path(APP_DIR) / "setup.xml"), "<minibanner>[^<]*</minibanner>",
-                        "<minibanner>" + contentUrl + "</minibanner>");
+        std::ofstream(folder_ / "setup.xml") << replaced(
+            Files::readText(fs::path(APP_DIR) / "setup.xml").value_or(""),
+            "<minibanner>[^<]*</minibanner>", "<minibanner>" + contentUrl + "</minibanner>");
         return folder_;
     }
 
@@ -75,11 +69,13 @@ class StartBannerServed : public StartBanner {
 protected:
     void SetUp() override {
         const fs::path fixtures = fs::path(FIXTURES_DIR) / "webcontent";
-        server.route("/webcontent.xml",
-                     Route(200, replaced(replaced(fileText(fixtures / "webcontent.xml"),
-                                                  "\\{base\\}", server.url("")),
-                                         "\\{timestamp\\}", "1")));
-        server.route("/banner.png", Route(200, fileText(fixtures / "banner.png")));
+        server.route(
+            "/webcontent.xml",
+            Route(200, replaced(replaced(Files::readText(fixtures / "webcontent.xml").value_or(""),
+                                         "\\{base\\}", server.url("")),
+                                "\\{timestamp\\}", "1")));
+        server.route("/banner.png",
+                     Route(200, Files::readText(fixtures / "banner.png").value_or("")));
         StartBanner::SetUp();
     }
     fs::path appFolder() const override { return withContentAt(server.url("/webcontent.xml")); }

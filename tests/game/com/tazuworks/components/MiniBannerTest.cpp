@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
@@ -21,17 +20,11 @@
 #include "tests/support/TestHttpServer.h"
 
 namespace fs = std::filesystem;
+using engine::app::Files;
 using game::MiniBanner;
 using game::WebProxy;
 
 namespace {
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class MiniBannerTest : public ::testing::Test {
 protected:
@@ -42,11 +35,12 @@ protected:
         game::FileDownloader::useLoader(&loader);
         engine::app::Timers::setShared(&timers);
         const fs::path fixtures = fs::path(FIXTURES_DIR) / "webcontent";
-        std::string content = fileText(fixtures / "webcontent.xml");
+        std::string content = Files::readText(fixtures / "webcontent.xml").value_or("");
         content = std::regex_replace(content, std::regex("\\{base\\}"), server.url(""));
         content = std::regex_replace(content, std::regex("\\{timestamp\\}"), "1");
         server.route("/webcontent.xml", Route(200, content));
-        server.route("/banner.png", Route(200, fileText(fixtures / "banner.png")));
+        server.route("/banner.png",
+                     Route(200, Files::readText(fixtures / "banner.png").value_or("")));
         WebProxy::reset();
         game::WebAddress::allowHttp = true;
         WebProxy::webcontentUrl = server.url("/webcontent.xml");

@@ -11,7 +11,6 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/app/Files.h"
@@ -30,19 +29,13 @@ using game::FileDownloader;
 using game::MoreAppsDownloader;
 using game::WebProxy;
 namespace fs = std::filesystem;
+using engine::app::Files;
 
 namespace {
 
 const fs::path kFixtures = fs::path(FIXTURES_DIR) / "webcontent";
 const char* kPictures[] = {"/banner.png", "/header.png", "/header_tall.png", "/app1.png",
                            "/covers/app2.png"};
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string replaced(std::string text, const std::string& key, const std::string& value) {
     for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
@@ -72,7 +65,7 @@ public:
         storage = fs::temp_directory_path() / ("webcontent-" + std::to_string(::getpid()));
         fs::remove_all(storage);
         fs::create_directories(storage);
-        engine::app::Files::setStorageDir(storage);
+        Files::setStorageDir(storage);
         FileDownloader::useLoader(&loader);
         serveFixtures();
         fresh();
@@ -80,7 +73,7 @@ public:
     void TearDown() override {
         WebProxy::reset();
         FileDownloader::useLoader(nullptr);
-        engine::app::Files::setStorageDir({});
+        Files::setStorageDir({});
         fs::remove_all(storage);
     }
 
@@ -94,12 +87,12 @@ public:
         for (const char* path : kPictures) {
             std::string name = fs::path(path).filename().string();
             if (name == "header_tall.png") name = "header.png";
-            server->route(path, Route(200, fileText(kFixtures / name)));
+            server->route(path, Route(200, Files::readText(kFixtures / name).value_or("")));
         }
         serveContent(content(7));
     }
     std::string content(int timestamp) {
-        std::string text = fileText(kFixtures / "webcontent.xml");
+        std::string text = Files::readText(kFixtures / "webcontent.xml").value_or("");
         return replaced(replaced(text, "{base}", server->url("")), "{timestamp}",
                         std::to_string(timestamp));
     }
@@ -266,7 +259,8 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
          {},
          [](auto& t) {
              t.server->route("/banner.png",
-                             Route(200, fileText(kFixtures / "banner.png")).cutOffAfter(20));
+                             Route(200, Files::readText(kFixtures / "banner.png").value_or(""))
+                                 .cutOffAfter(20));
          },
          everything,
          false,
@@ -359,7 +353,8 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
         EXPECT_EQ(loadedPictures(), row.loaded);
         EXPECT_EQ(MoreAppsDownloader::instance->prepared, row.prepared);
         EXPECT_EQ(seen.prepares, row.prepared ? 1 : 0);
-        EXPECT_EQ(fileText(storage / "dwn/webcontent.xml") == served, row.contentCached);
+        EXPECT_EQ(Files::readText(storage / "dwn/webcontent.xml").value_or("") == served,
+                  row.contentCached);
         EXPECT_EQ(WebProxy::getXml() != nullptr, row.contentCached || row.banner);
         fresh();
     }
@@ -367,8 +362,8 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
 
 TEST_F(WebContentTest, HostilePictureAddressesNeitherNameNorShareNorEscapeTheirFiles) {
     const std::string base = server->url("");
-    const std::string red = fileText(kFixtures / "app1.png");
-    const std::string green = fileText(kFixtures / "app2.png");
+    const std::string red = Files::readText(kFixtures / "app1.png").value_or("");
+    const std::string green = Files::readText(kFixtures / "app2.png").value_or("");
     server->route("/x?y", Route(200, red));
     server->route("/%2F..%2Fz", Route(200, green));
     server->route("/a/same.png", Route(200, red));
@@ -392,8 +387,9 @@ TEST_F(WebContentTest, HostilePictureAddressesNeitherNameNorShareNorEscapeTheirF
     }
     EXPECT_EQ(pngs, 2);
     EXPECT_EQ(others, 2);
-    EXPECT_EQ(fileText(storage / "dwn/webcontent.xml"), served);
-    EXPECT_EQ(fileText(storage / "dwn/minibaner.png"), fileText(kFixtures / "banner.png"));
+    EXPECT_EQ(Files::readText(storage / "dwn/webcontent.xml").value_or(""), served);
+    EXPECT_EQ(Files::readText(storage / "dwn/minibaner.png").value_or(""),
+              Files::readText(kFixtures / "banner.png").value_or(""));
     for (const char* path : {"/x?y", "/%2F..%2Fz", "/a/same.png", "/b/same.png", "/minibaner.png"})
         EXPECT_EQ(server->requests(path), 1) << path;
     EXPECT_EQ(server->requests("/webcontent.xml"), 2);  // the content, and once as a "picture"
