@@ -126,15 +126,8 @@ protected:
 };
 
 TEST_F(CarRoundTrip, ACarBuiltInTheGarageComesBackFromASceneWithTheSameRecordAndLayers) {
-    ASSERT_TRUE(runUntil([] {
-        auto* start = Launcher::instance ? root().startWindow() : nullptr;
-        return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
-    }));
-    tap(*root().startWindow()->playButton());
-    ASSERT_TRUE(runUntil([] { return root().shelf() && !root().shelf()->cover(); }));
+    ASSERT_TRUE(tapIntoTheGarage());
     game::ShelfCar& shelfCar = *root().shelf()->cars()[0];
-    tap(shelfCar);
-    ASSERT_TRUE(runUntil([] { return root().garage() && !garage().cover(); }));
     game::Car& car = *root().car();
 
     showPage(1);

@@ -36,14 +36,7 @@ class MainRoad : public RunningGame {};
 }  // namespace
 
 TEST_F(MainRoad, GoesByTouchThroughASceneAndBack) {
-    ASSERT_TRUE(runUntil([] {
-        auto* start = Launcher::instance ? root().startWindow() : nullptr;
-        return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
-    }));
-    tap(*root().startWindow()->playButton());
-    ASSERT_TRUE(runUntil([] { return root().shelf() && !root().shelf()->cover(); }));
-    tap(*root().shelf()->cars()[0]);
-    ASSERT_TRUE(runUntil([] { return root().garage() && !root().garage()->cover(); }));
+    ASSERT_TRUE(tapIntoTheGarage());
     game::Car& car = *root().car();
     EXPECT_EQ(car.space(), &root().garage()->space());
 

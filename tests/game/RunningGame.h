@@ -14,7 +14,13 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "game/Application.h"
+#include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/tools/display/SimpleButton.h"
+#include "game/view/ShelfCar.h"
+#include "game/window/CarShelf.h"
+#include "game/window/Garage.h"
+#include "game/window/Start.h"
 
 class RunningGame : public ::testing::Test {
 protected:
@@ -96,6 +102,37 @@ protected:
         const auto p = at(target);
         press(p);
         release(p);
+    }
+
+    // Whether a screen exists and is on the display list.
+    static bool shown(const engine::display::DisplayObject* screen) {
+        return screen && screen->parent();
+    }
+    // By touch from the start screen, once its play button has grown in, to the shelf; false
+    // when the shelf never showed uncovered.
+    bool tapIntoTheShelf() {
+        using game::Launcher;
+        if (!runUntil([] {
+                auto* start = Launcher::instance ? Launcher::instance->startWindow() : nullptr;
+                return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
+            }))
+            return false;
+        tap(*Launcher::instance->startWindow()->playButton());
+        return runUntil([] {
+            auto* shelf = Launcher::instance->shelf();
+            return shown(shelf) && !shelf->cover();
+        });
+    }
+    // On from there into the garage with the shelf's first car; false when the garage never
+    // showed uncovered.
+    bool tapIntoTheGarage() {
+        using game::Launcher;
+        if (!tapIntoTheShelf()) return false;
+        tap(*Launcher::instance->shelf()->cars()[0]);
+        return runUntil([] {
+            auto* garage = Launcher::instance->garage();
+            return shown(garage) && !garage->cover();
+        });
     }
 
     std::filesystem::path storage;

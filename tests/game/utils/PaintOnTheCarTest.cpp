@@ -26,9 +26,6 @@ namespace {
 class PaintOnTheCar : public RunningGame {
 protected:
     static Launcher& root() { return *Launcher::instance; }
-    static bool shown(const engine::display::DisplayObject* screen) {
-        return screen && screen->parent();
-    }
     static uint32_t canvasColor(const game::CarBody& body, engine::render::Point bodyPoint) {
         const uint8_t* c = body.canvasTexture->pixels().at(int(bodyPoint.x + body.left),
                                                            int(bodyPoint.y + body.top));
@@ -37,15 +34,8 @@ protected:
 };
 
 TEST_F(PaintOnTheCar, AStrokeInTheGarageStaysThroughASceneAndBackOnTheShelf) {
-    ASSERT_TRUE(runUntil([] {
-        auto* start = Launcher::instance ? root().startWindow() : nullptr;
-        return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
-    }));
-    tap(*root().startWindow()->playButton());
-    ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
+    ASSERT_TRUE(tapIntoTheGarage());
     game::ShelfCar& shelfCar = *root().shelf()->cars()[0];
-    tap(shelfCar);
-    ASSERT_TRUE(runUntil([] { return shown(root().garage()) && !root().garage()->cover(); }));
 
     game::CarBody& body = *root().car()->carBodySprite;
     auto& manager = *game::DrawManager::instance;

@@ -81,14 +81,7 @@ protected:
 
     void SetUp() override {
         RunningGame::SetUp();
-        ASSERT_TRUE(runUntil([] {
-            auto* start = Launcher::instance ? root().startWindow() : nullptr;
-            return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
-        }));
-        tap(*root().startWindow()->playButton());
-        ASSERT_TRUE(runUntil([] { return root().shelf() && !root().shelf()->cover(); }));
-        tap(*root().shelf()->cars()[0]);
-        ASSERT_TRUE(runUntil([] { return root().garage() && !garage().cover(); }));
+        ASSERT_TRUE(tapIntoTheGarage());
         for (int i = 0; i < 3; ++i) garage().hood->table->next();
         runFor(2.5);
     }

@@ -29,9 +29,6 @@ namespace {
 class StickersOnTheCar : public RunningGame {
 protected:
     static Launcher& root() { return *Launcher::instance; }
-    static bool shown(const engine::display::DisplayObject* screen) {
-        return screen && screen->parent();
-    }
     game::CarBody& body() const { return *root().car()->carBodySprite; }
     game::DecorationsTable& table() const {
         return dynamic_cast<game::DecorationsTable&>(root().garage()->hood->table->page(2));
@@ -46,14 +43,7 @@ protected:
     // From the start screen through the shelf into the garage, on the stickers page with its
     // camera settled.
     void toStickersPage() {
-        ASSERT_TRUE(runUntil([] {
-            auto* start = Launcher::instance ? root().startWindow() : nullptr;
-            return start && start->playButton() && start->playButton()->scaleX() > 1.19f;
-        }));
-        tap(*root().startWindow()->playButton());
-        ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
-        tap(*root().shelf()->cars()[0]);
-        ASSERT_TRUE(runUntil([] { return shown(root().garage()) && !root().garage()->cover(); }));
+        ASSERT_TRUE(tapIntoTheGarage());
         root().garage()->hood->table->next();
         root().garage()->hood->table->next();
         runFor(2.2);

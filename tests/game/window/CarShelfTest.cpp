@@ -51,15 +51,7 @@ protected:
     static CarShelf* shelf() { return root().shelf(); }
 
     // Play on the start screen, then frames until the shelf has faded in and takes touches.
-    void toShelf() {
-        ASSERT_TRUE(runUntil([] {
-            auto* play = start()->playButton();
-            return play && play->scaleX() > 1.19f;
-        })) << "the play button never grew in";
-        tap(*start()->playButton());
-        ASSERT_TRUE(runUntil([] { return shelf() && shelf()->parent() && !shelf()->cover(); }))
-            << "the shelf never faded in";
-    }
+    void toShelf() { ASSERT_TRUE(tapIntoTheShelf()) << "the shelf never faded in"; }
 
     // Picks a shelf car and runs until the root shows its record.
     void pickAndRide(ShelfCar& car) {

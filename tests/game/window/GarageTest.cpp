@@ -83,17 +83,7 @@ protected:
     static Garage* garage() { return root().garage(); }
     static bool garageShown() { return garage() && garage()->parent() && !garage()->cover(); }
 
-    void toShelf() {
-        ASSERT_TRUE(runUntil([] {
-            if (!Launcher::instance || !root().startWindow()) return false;
-            auto* play = root().startWindow()->playButton();
-            return play && play->scaleX() > 1.19f;
-        })) << "the play button never grew in";
-        tap(*root().startWindow()->playButton());
-        ASSERT_TRUE(runUntil([] {
-            return root().shelf() && root().shelf()->parent() && !root().shelf()->cover();
-        })) << "the shelf never faded in";
-    }
+    void toShelf() { ASSERT_TRUE(tapIntoTheShelf()) << "the shelf never faded in"; }
     void pick(size_t slot) {
         tap(*root().shelf()->cars()[slot]);
         ASSERT_TRUE(runUntil([] { return garage() && garage()->parent(); }))
