@@ -14,7 +14,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "game/log.h"
 
 using engine::app::Files;

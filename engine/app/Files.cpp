@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "engine/app/MainQueue.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 
 namespace engine::app {
 

@@ -19,7 +19,7 @@
 
 #include "engine/anim/Lifetime.h"
 #include "engine/app/ContextNotice.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/render/Texture.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "engine/assets/Bitmap.h"
 
 namespace engine::assets {

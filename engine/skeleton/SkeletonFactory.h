@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/anim/Lifetime.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 

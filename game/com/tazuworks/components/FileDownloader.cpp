@@ -4,7 +4,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "engine/assets/PictureDecoder.h"
 #include "game/Application.h"
 #include "game/com/tazuworks/components/WebAddress.h"

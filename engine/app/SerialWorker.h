@@ -1,6 +1,7 @@
 #pragma once
 // A background thread that runs jobs one at a time in the order given, so
 // that, for example, two writes of one file land in the order they were asked.
+// The file writer (Files::writer) and the picture and skeleton decoders each own one.
 
 #include <condition_variable>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 
 namespace engine::app {
 
