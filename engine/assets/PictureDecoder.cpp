@@ -28,9 +28,15 @@ std::string formatRefusal(std::span<const uint8_t> bytes) {
         const char* name;
     };
     static const Signature signatures[] = {
-        {0, "GIF87a", "GIF"},    {0, "GIF89a", "GIF"},    {8, "WEBP", "WebP"},
-        {0, "BM", "BMP"},        {0, "II*", "TIFF"},      {0, "MM", "TIFF"},
-        {4, "ftypavif", "AVIF"}, {4, "ftypheic", "HEIC"}, {0, "<svg", "SVG"},
+        {0, "GIF87a", "GIF"},
+        {0, "GIF89a", "GIF"},
+        {8, "WEBP", "WebP"},
+        {0, "BM", "BMP"},
+        {0, std::string_view("II*\0", 4), "TIFF"},
+        {0, std::string_view("MM\0*", 4), "TIFF"},
+        {4, "ftypavif", "AVIF"},
+        {4, "ftypheic", "HEIC"},
+        {0, "<svg", "SVG"},
     };
     for (const Signature& signature : signatures)
         if (startsWith(bytes, signature.at, signature.bytes))
