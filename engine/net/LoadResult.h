@@ -7,9 +7,9 @@ namespace engine::net {
 
 enum class LoadError {
     None,
-    Refused,           // not an http(s) URL, or redirected to another scheme
+    Refused,           // not an http(s) URL (https alone when asked), or redirected elsewhere
     HttpStatus,        // the server answered with a status outside 2xx
-    Timeout,           // connect or low-speed timeout
+    Timeout,           // connect or low-speed timeout, or the overall deadline passed
     TooManyRedirects,  // more redirects than the limit
     TooLarge,          // the body exceeds the size limit
     Transfer,          // anything else: refused connection, cut-off body, TLS, DNS

@@ -6,10 +6,13 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/log/Log.h"
+
 namespace engine::net {
 
 struct UrlLoader::Transfer {
     LoadId id = 0;
+    std::string url;
     Callback done;
     CURL* easy = nullptr;
     std::string body;
@@ -32,8 +35,9 @@ LoadResult failure(LoadError error, std::string text) {
     return result;
 }
 
-// Only absolute http and https URLs are loaded; the answer names what was refused.
-std::string refusal(const std::string& url) {
+// Only absolute http and https URLs are loaded, https alone when asked; the answer names what
+// was refused.
+std::string refusal(const std::string& url, bool httpsOnly) {
     CURLU* parsed = curl_url();
     char* scheme = nullptr;
     std::string reason;
@@ -44,7 +48,8 @@ std::string refusal(const std::string& url) {
         std::string name = scheme;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        if (name != "http" && name != "https") reason = "scheme '" + name + "' is not allowed";
+        if (name != "https" && (name != "http" || httpsOnly))
+            reason = "scheme '" + name + "' is not allowed";
     }
     curl_free(scheme);
     curl_url_cleanup(parsed);
@@ -81,7 +86,16 @@ LoadError classify(CURLcode code, bool tooLarge) {
     }
 }
 
-LoadResult resultOf(UrlLoader::Transfer& transfer, CURLcode code) {
+// Whether a timed-out transfer ran into the overall deadline rather than a speed or connect limit.
+bool pastDeadline(CURL* easy, CURLcode code, const LoadLimits& limits) {
+    curl_off_t micros = 0;
+    if (code != CURLE_OPERATION_TIMEDOUT ||
+        curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &micros) != CURLE_OK)
+        return false;
+    return micros / 1000 >= limits.deadline.count();
+}
+
+LoadResult resultOf(UrlLoader::Transfer& transfer, CURLcode code, const LoadLimits& limits) {
     LoadResult result;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
     char* finalUrl = nullptr;
@@ -90,6 +104,9 @@ LoadResult resultOf(UrlLoader::Transfer& transfer, CURLcode code) {
     result.error = classify(code, transfer.tooLarge);
     if (result.error == LoadError::TooLarge) {
         result.errorText = "body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+    } else if (pastDeadline(transfer.easy, code, limits)) {
+        result.errorText = "not done within " + std::to_string(limits.deadline.count()) + " ms";
+        engine::log("net", "gave up on " + transfer.url + ": " + result.errorText);
     } else if (code != CURLE_OK) {
         result.errorText = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
     } else if (result.status < 200 || result.status > 299) {
@@ -101,12 +118,13 @@ LoadResult resultOf(UrlLoader::Transfer& transfer, CURLcode code) {
 }
 
 void configure(CURL* easy, UrlLoader::Transfer& transfer, const LoadLimits& limits,
-               const std::string& url, Method method) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+               const LoadOptions& options) {
+    const char* protocols = options.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -116,11 +134,13 @@ void configure(CURL* easy, UrlLoader::Transfer& transfer, const LoadLimits& limi
                      static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedTime.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.deadline.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(transfer.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-    if (method == Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (options.method == Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
 }
 
 }  // namespace
@@ -139,30 +159,33 @@ UrlLoader::~UrlLoader() {
     curl_multi_cleanup(multi_);
 }
 
-UrlLoader::LoadId UrlLoader::load(const std::string& url, Callback done, Method method) {
+UrlLoader::LoadId UrlLoader::load(const std::string& url, Callback done, LoadOptions options) {
     LoadId id = nextId_++;
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
+    transfer->url = url;
     transfer->done = std::move(done);
-    transfer->maxBodyBytes = limits_.maxBodyBytes;
+    transfer->maxBodyBytes = options.maxBodyBytes
+                                 ? std::min(options.maxBodyBytes, limits_.maxBodyBytes)
+                                 : limits_.maxBodyBytes;
     Transfer& started = *transfer;
     transfers_.emplace(id, std::move(transfer));
-    if (std::string reason = refusal(url); !reason.empty()) {
+    if (std::string reason = refusal(url, options.httpsOnly); !reason.empty()) {
         finished_.emplace_back(id, failure(LoadError::Refused, reason));
     } else {
-        start(started, url, method);
+        start(started, options);
     }
     return id;
 }
 
-void UrlLoader::start(Transfer& transfer, const std::string& url, Method method) {
+void UrlLoader::start(Transfer& transfer, const LoadOptions& options) {
     CURL* easy = curl_easy_init();
     if (!easy) {
         finished_.emplace_back(transfer.id,
                                failure(LoadError::Transfer, "cannot start a transfer"));
         return;
     }
-    configure(easy, transfer, limits_, url, method);
+    configure(easy, transfer, limits_, options);
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         finished_.emplace_back(transfer.id,
@@ -197,7 +220,7 @@ void UrlLoader::collectFinished() {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         CURLcode code = message->data.result;
-        finished_.emplace_back(transfer->id, resultOf(*transfer, code));
+        finished_.emplace_back(transfer->id, resultOf(*transfer, code, limits_));
         curl_multi_remove_handle(multi_, transfer->easy);
         curl_easy_cleanup(transfer->easy);
         transfer->easy = nullptr;

@@ -19,6 +19,15 @@ namespace engine::net {
 
 enum class Method { Get, Head };
 
+// What one load asks for beyond the loader's limits.
+struct LoadOptions {
+    Method method = Method::Get;
+    // Plain http is refused, for the address and for every redirect, before it is sent.
+    bool httpsOnly = false;
+    // A smaller cap on this load's body than the loader's; 0 keeps the loader's.
+    std::size_t maxBodyBytes = 0;
+};
+
 class UrlLoader {
 public:
     using LoadId = std::uint64_t;
@@ -34,7 +43,10 @@ public:
     // Starts a load; `done` runs once, from a later pump(), unless the load is
     // cancelled first. Callbacks may start and cancel loads, but must not destroy
     // the loader.
-    LoadId load(const std::string& url, Callback done, Method method = Method::Get);
+    LoadId load(const std::string& url, Callback done, LoadOptions options = {});
+    LoadId load(const std::string& url, Callback done, Method method) {
+        return load(url, std::move(done), LoadOptions{.method = method});
+    }
     // Forgets a load; its callback will not run. False when it was not pending.
     bool cancel(LoadId id);
     // Moves the transfers on without blocking and delivers what has finished.
@@ -43,7 +55,7 @@ public:
     std::size_t pending() const { return transfers_.size(); }
 
 private:
-    void start(Transfer& transfer, const std::string& url, Method method);
+    void start(Transfer& transfer, const LoadOptions& options);
     void collectFinished();
     void deliver();
 

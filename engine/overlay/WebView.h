@@ -19,8 +19,15 @@ public:
     struct ViewPort {
         int x = 0, y = 0, width = 0, height = 0;
     };
-    // Whether the view may go to `url`; false keeps it where it is.
-    using NavigationCallback = std::function<bool(const std::string& url)>;
+    // A navigation the view is asked to make.
+    struct Navigation {
+        std::string url;
+        // Started by the user's own tap on the view: true for the first navigation after a
+        // press that WebKit reports as started by a user gesture, so at most one per tap.
+        bool tapped = false;
+    };
+    // Whether the view may make the navigation; false keeps it where it is.
+    using NavigationCallback = std::function<bool(const Navigation& navigation)>;
 
     virtual ~WebView() = default;
 
@@ -47,6 +54,8 @@ public:
     // A page finished loading, with its address.
     std::function<void(const std::string& url)> onLoaded;
     // Asked before every navigation, links and redirects included; unset lets all through.
+    // Answers the view cannot show and downloads are refused with a log line whatever it says:
+    // nothing from a page is written outside the view's own data.
     NavigationCallback onNavigation;
 };
 

@@ -145,6 +145,37 @@ TEST(UrlLoader, ServerThatNeverAnswersTimesOut) {
     EXPECT_FALSE(result.errorText.empty());
 }
 
+TEST(UrlLoader, EveryLoadEndsByItsDeadlineWithOneLogLine) {
+    struct Case {
+        const char* path;
+        Route route;
+        LoadError error;
+        int deadlineLines;
+    };
+    const Case cases[] = {
+        {"/drip", Route(200, std::string(100, 'd')).dripEvery(100ms), LoadError::Timeout, 1},
+        {"/quick", Route(200, "quick"), LoadError::None, 0},
+        {"/silent", Route(200, "too late").withDelay(60s), LoadError::Timeout, 0},
+    };
+    TestHttpServer server;
+    for (const Case& c : cases) server.route(c.path, c.route);
+    LoadLimits limits;
+    limits.lowSpeedTime = 1s;  // the drip's ten bytes a second keep above the floor
+    limits.deadline = 1500ms;  // what the silent server meets first is the floor
+    UrlLoader loader(limits);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing::internal::CaptureStderr();
+        LoadResult result = loadNow(loader, server.url(c.path));
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.error, c.error) << result.errorText;
+        const std::string line =
+            "[net] gave up on " + server.url(c.path) + ": not done within 1500 ms\n";
+        EXPECT_EQ(log == line, c.deadlineLines == 1) << log;
+        EXPECT_EQ(log.empty(), c.deadlineLines == 0) << log;
+    }
+}
+
 // A listener whose accept queue is full drops new connection attempts, so connecting
 // hangs without leaving the loopback address.
 TEST(UrlLoader, ConnectionThatNeverCompletesTimesOut) {

@@ -2,15 +2,18 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/TestAuthority.h"
 
 namespace {
 
@@ -38,30 +41,64 @@ const char* reason(int status) {
     }
 }
 
-void sendAll(int socket, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += static_cast<std::size_t>(n);
-    }
-}
-
-// Reads up to the end of the request head; the requests of these tests have no body.
-std::string readHead(int socket) {
-    std::string head;
-    char buffer[2048];
-    while (head.find("\r\n\r\n") == std::string::npos && head.size() < MAX_REQUEST_BYTES) {
-        ssize_t n = recv(socket, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        head.append(buffer, static_cast<std::size_t>(n));
-    }
-    return head;
-}
-
 }  // namespace
 
-TestHttpServer::TestHttpServer() {
+// Reads and writes one client's bytes, through TLS when the server has a context.
+class TestHttpServer::Connection {
+public:
+    Connection(int socket, SSL_CTX* tls) : socket_(socket) {
+        if (!tls) return;
+        ssl_ = SSL_new(tls);
+        SSL_set_fd(ssl_, socket);
+        if (SSL_accept(ssl_) != 1) open_ = false;
+    }
+    ~Connection() {
+        if (ssl_ && open_) SSL_shutdown(ssl_);
+        SSL_free(ssl_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool open() const { return open_; }
+    // Up to the end of the request head; the requests of these tests have no body.
+    std::string readHead() {
+        std::string head;
+        char buffer[2048];
+        while (open_ && head.find("\r\n\r\n") == std::string::npos &&
+               head.size() < MAX_REQUEST_BYTES) {
+            long n = ssl_ ? SSL_read(ssl_, buffer, sizeof buffer)
+                          : recv(socket_, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            head.append(buffer, static_cast<std::size_t>(n));
+        }
+        return head;
+    }
+    void sendAll(const std::string& bytes) {
+        std::size_t sent = 0;
+        while (open_ && sent < bytes.size()) {
+            long n = ssl_ ? SSL_write(ssl_, bytes.data() + sent, int(bytes.size() - sent))
+                          : send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) open_ = false;
+            sent += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+    }
+
+private:
+    int socket_;
+    SSL* ssl_ = nullptr;
+    bool open_ = true;
+};
+
+TestHttpServer::TestHttpServer() { start(); }
+
+TestHttpServer::TestHttpServer(const TestAuthority& authority, const std::string& subjectAltName)
+    : tls_(authority.serverContext(subjectAltName)) {
+    // OpenSSL writes to sockets the client may already have closed.
+    std::signal(SIGPIPE, SIG_IGN);
+    start();
+}
+
+void TestHttpServer::start() {
     // The loads under test go straight to the loopback server, whatever the environment.
     setenv("no_proxy", "127.0.0.1", 1);
     setenv("NO_PROXY", "127.0.0.1", 1);
@@ -75,6 +112,7 @@ TestHttpServer::~TestHttpServer() {
     acceptor_.join();
     for (std::thread& connection : connections_) connection.join();
     close(listener_);
+    SSL_CTX_free(tls_);
 }
 
 void TestHttpServer::route(const std::string& path, Route route) {
@@ -83,7 +121,7 @@ void TestHttpServer::route(const std::string& path, Route route) {
 }
 
 std::string TestHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return (tls_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 int TestHttpServer::requests(const std::string& path) const {
@@ -113,15 +151,20 @@ void TestHttpServer::acceptLoop() {
 void TestHttpServer::serve(int client) {
     timeval timeout{5, 0};
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::istringstream line(readHead(client));
-    std::string method, target;
-    line >> method >> target;
-    if (!method.empty()) answer(client, method, target);
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    {
+        Connection connection(client, tls_);
+        std::istringstream line(connection.readHead());
+        std::string method, target;
+        line >> method >> target;
+        if (!method.empty()) answer(connection, method, target);
+    }
     shutdown(client, SHUT_WR);
     close(client);
 }
 
-void TestHttpServer::answer(int client, const std::string& method, const std::string& path) {
+void TestHttpServer::answer(Connection& client, const std::string& method,
+                            const std::string& path) {
     Route route(404, "no such path");
     {
         std::lock_guard lock(mutex_);
@@ -133,9 +176,17 @@ void TestHttpServer::answer(int client, const std::string& method, const std::st
                        "\r\nConnection: close\r\n";
     if (route.sendLength) head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
     for (const auto& [name, value] : route.headers) head += name + ": " + value + "\r\n";
-    sendAll(client, head + "\r\n");
-    if (method == "HEAD") return;
-    sendAll(client, route.body.substr(0, route.cutAfter.value_or(route.body.size())));
+    client.sendAll(head + "\r\n");
+    if (method != "HEAD") sendBody(client, route);
+}
+
+void TestHttpServer::sendBody(Connection& client, const Route& route) {
+    std::string body = route.body.substr(0, route.cutAfter.value_or(route.body.size()));
+    if (!route.drip) return client.sendAll(body);
+    for (std::size_t i = 0; i < body.size() && client.open(); ++i) {
+        if (i > 0 && !waitOrStop(*route.drip)) return;
+        client.sendAll(body.substr(i, 1));
+    }
 }
 
 bool TestHttpServer::waitOrStop(std::chrono::milliseconds delay) {

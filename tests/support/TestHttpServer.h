@@ -2,6 +2,7 @@
 // A small HTTP/1.1 server on 127.0.0.1 at a random port for tests: one request per
 // connection, each on its own thread (a bounded number), answering from a table of
 // routes and counting the requests per path. Unknown paths get 404 "no such path".
+// Made with a TestAuthority, it speaks https with a certificate that authority signs.
 
 #include <atomic>
 #include <chrono>
@@ -34,6 +35,10 @@ struct Route {
         sendLength = false;
         return *this;
     }
+    Route& dripEvery(std::chrono::milliseconds wait) {
+        drip = wait;
+        return *this;
+    }
 
     int status;
     std::string body;
@@ -43,11 +48,19 @@ struct Route {
     std::optional<std::size_t> cutAfter;
     // Leaves Content-Length out: the body ends where the connection closes.
     bool sendLength = true;
+    // Sends the body one byte at a time, this long apart.
+    std::optional<std::chrono::milliseconds> drip;
 };
+
+class TestAuthority;
+typedef struct ssl_ctx_st SSL_CTX;
 
 class TestHttpServer {
 public:
     TestHttpServer();
+    // An https server whose certificate, for `subjectAltName`, `authority` signs.
+    explicit TestHttpServer(const TestAuthority& authority,
+                            const std::string& subjectAltName = "IP:127.0.0.1");
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -58,12 +71,17 @@ public:
     int requests(const std::string& path) const;
     std::vector<std::string> methods(const std::string& path) const;
 
+    class Connection;  // one accepted client, plain or over TLS
+
 private:
+    void start();
     void acceptLoop();
     void serve(int client);
-    void answer(int client, const std::string& method, const std::string& path);
+    void answer(Connection& client, const std::string& method, const std::string& path);
+    void sendBody(Connection& client, const Route& route);
     bool waitOrStop(std::chrono::milliseconds delay);
 
+    SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -22,6 +22,28 @@ bool samePlace(const WebView::ViewPort& a, const WebView::ViewPort& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+// An answer that would be saved rather than shown: one the view cannot show, or one the server
+// marks as an attachment.
+bool isDownload(WebKitResponsePolicyDecision* decision) {
+    if (!webkit_response_policy_decision_is_mime_type_supported(decision)) return true;
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+    SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
+    const char* disposition =
+        headers ? soup_message_headers_get_one(headers, "Content-Disposition") : nullptr;
+    return disposition && g_ascii_strncasecmp(disposition, "attachment", 10) == 0;
+}
+
+// Refuses an answer that would be saved, with one log line; true when it did.
+bool refusedDownload(WebKitPolicyDecision* decision) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!isDownload(response)) return false;
+    const gchar* uri =
+        webkit_uri_response_get_uri(webkit_response_policy_decision_get_response(response));
+    engine::log("web view", std::string("refused a download: ") + (uri ? uri : ""));
+    webkit_policy_decision_ignore(decision);
+    return true;
+}
+
 }  // namespace
 
 GtkWebView::GtkWebView(SDL_Window* game, ViewPort port) : game_(game), port_(port) {
@@ -38,6 +60,8 @@ GtkWebView::GtkWebView(SDL_Window* game, ViewPort port) : game_(game), port_(por
     g_signal_connect(view_, "load-failed", G_CALLBACK(loadFailed), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decidePolicy), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(processGone), this);
+    g_signal_connect(view_, "button-press-event", G_CALLBACK(pressed), this);
+    g_signal_connect(view_, "touch-event", G_CALLBACK(pressed), this);
     gtk_widget_realize(window_);
     stayAboveGame();
     follow();
@@ -132,18 +156,30 @@ gboolean GtkWebView::loadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GEr
 
 gboolean GtkWebView::decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, gpointer data) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    auto* self = static_cast<GtkWebView*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return refusedDownload(decision);
+    return static_cast<GtkWebView*>(data)->decideNavigation(view, decision, type);
+}
+
+// Every press arms one tap; the first navigation WebKit says a user gesture started takes it.
+gboolean GtkWebView::pressed(GtkWidget*, GdkEvent* event, gpointer data) {
+    if (event->type == GDK_BUTTON_PRESS || event->type == GDK_TOUCH_BEGIN)
+        static_cast<GtkWebView*>(data)->tap_ = true;
+    return FALSE;
+}
+
+bool GtkWebView::decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    std::string url = uri ? uri : "";
-    bool allowed = !self->onNavigation || self->onNavigation(url);
-    if (allowed && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    Navigation navigation{uri ? uri : "", tap_ && webkit_navigation_action_is_user_gesture(action)};
+    if (navigation.tapped) tap_ = false;
+    bool allowed = !onNavigation || onNavigation(navigation);
+    if (allowed && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return false;
     // Refused, or a page that asks for a window of its own: that one opens here instead.
     webkit_policy_decision_ignore(decision);
-    if (allowed) webkit_web_view_load_uri(view, url.c_str());
-    return TRUE;
+    if (allowed) webkit_web_view_load_uri(view, navigation.url.c_str());
+    return true;
 }
 
 void GtkWebView::processGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {

@@ -39,6 +39,9 @@ private:
                                GError* error, gpointer self);
     static gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
+    bool decideNavigation(WebKitWebView* view, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type);
+    static gboolean pressed(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void processGone(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
                             gpointer self);
 
@@ -50,6 +53,7 @@ private:
     ViewPort placed_{-1, -1, -1, -1};  // where the window stands, in screen pixels
     bool visible_ = false;
     bool failed_ = false;  // the load under way has failed
+    bool tap_ = false;     // a press on the view not yet taken by a navigation
 };
 
 }  // namespace engine::overlay::detail

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "engine/log/Log.h"
 
 extern char** environ;
@@ -31,8 +33,16 @@ bool sandboxCanStart() {
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A download a page starts some other way (a link's "download" attribute) ends at once.
+void refuseDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    const gchar* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    engine::log("web view", std::string("refused a download: ") + (uri ? uri : ""));
+    webkit_download_cancel(download);
+}
+
 WebKitWebContext* makeContext() {
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    g_signal_connect(context, "download-started", G_CALLBACK(refuseDownload), nullptr);
     bool sandbox = geteuid() != 0 || sandboxCanStart();
     if (!sandbox)
         engine::log("web view",

@@ -1,7 +1,7 @@
 #pragma once
 // The process's one GTK start on an X display and its one WebKit context, shared by every web
-// view: ephemeral (nothing kept on disk), with the web process in its sandbox unless the process
-// runs as root where the sandbox cannot start.
+// view: ephemeral (nothing kept on disk), refusing every download, with the web process in its
+// sandbox unless the process runs as root where the sandbox cannot start.
 
 #include <webkit2/webkit2.h>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Downloads one address into one file through the application's URL loader.
-// Only a 2xx answer that passes the body check replaces the file, which lands
-// whole by a temporary file and a rename; without a file the body is kept.
+// Downloads one address into one file through the application's URL loader, over https
+// alone (redirects included) unless WebAddress allows http. Only a 2xx answer within its
+// size cap that passes the body check replaces the file, which lands whole by a temporary
+// file and a rename; without a file the body is kept.
 
 #include <filesystem>
 #include <functional>
@@ -16,13 +17,16 @@ class FileDownloader {
 public:
     struct Failure {
         bool writeFailed = false;  // the body was good but could not be stored
+        bool refused = false;      // a body came but failed the body check
         std::string text;
     };
-    // Tells whether a received body is what the file should hold; runs on a background thread.
-    using BodyCheck = std::function<bool(const std::string& body)>;
+    // Why a received body is not what the file should hold, empty when it is; runs on a
+    // background thread.
+    using BodyCheck = std::function<std::string(const std::string& body)>;
 
+    // `maxBytes` caps the body (0: the loader's cap).
     explicit FileDownloader(std::string remotePath = "", std::filesystem::path localFile = {},
-                            BodyCheck check = {});
+                            BodyCheck check = {}, std::size_t maxBytes = 0);
     // Drops the download; no callback runs afterwards.
     ~FileDownloader();
     FileDownloader(const FileDownloader&) = delete;
@@ -34,13 +38,14 @@ public:
     bool connected() const { return connected_; }
     // The body received, when no local file was given.
     const std::string& body() const { return body_; }
+    // The size of the body the last completed download stored or kept.
+    std::size_t size() const { return size_; }
 
     std::function<void()> onComplete;
     std::function<void(const Failure&)> onFail;
 
-    // Body checks: a well-formed XML document with a root element; a picture that decodes.
-    static bool isXml(const std::string& body);
-    static bool isPicture(const std::string& body);
+    // The body check of a well-formed XML document with a root element.
+    static std::string notXml(const std::string& body);
 
     // The loader every download goes through: the one given here, else the running
     // application's.
@@ -50,12 +55,16 @@ public:
 private:
     void received(const engine::net::LoadResult& result);
     void store(std::string body);
-    void finish(const std::string& error, bool writeFailed);
+    // Success when the failure's text is empty.
+    void finish(const Failure& failure);
+    void failLater(const std::string& error);
 
     std::string remotePath_;
     std::filesystem::path localFile_;
     BodyCheck check_;
+    std::size_t maxBytes_;
     std::string body_;
+    std::size_t size_ = 0;
     bool connected_ = false;
     engine::net::UrlLoader::LoadId load_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>();

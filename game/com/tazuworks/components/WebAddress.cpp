@@ -27,7 +27,9 @@ std::string lastSegment(const std::string& url) {
 }
 
 std::string extensionOf(const std::string& url) {
-    static const std::array<const char*, 5> pictures = {".png", ".jpg", ".jpeg", ".gif", ".webp"};
+    // The formats the cache can store; any other is named ".img" (and is refused if it is
+    // really of a format not taken).
+    static const std::array<const char*, 3> pictures = {".png", ".jpg", ".jpeg"};
     std::string segment = lower(lastSegment(url));
     std::size_t dot = segment.rfind('.');
     if (dot == std::string::npos) return ".img";

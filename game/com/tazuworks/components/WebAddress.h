@@ -18,8 +18,9 @@ public:
     static bool fetchable(const std::string& url);
     // True for an http or https address.
     static bool isWeb(const std::string& url);
-    // A hash of the whole address plus ".png", ".jpg", ".jpeg", ".gif" or ".webp" when the
-    // address's last path segment ends so, else ".img"; distinct addresses get distinct names.
+    // A hash of the whole address plus ".png", ".jpg" or ".jpeg" (the formats the cache
+    // stores) when the address's last path segment ends so, else ".img"; distinct addresses
+    // get distinct names.
     static std::string cacheFileName(const std::string& url);
 };
 

@@ -18,10 +18,16 @@ pugi::xml_node banner(const pugi::xml_document& document) {
 
 }  // namespace
 
-WebContent::Document WebContent::parse(const std::string& text) {
+WebContent::Document WebContent::parse(const std::string& text, std::string* why) {
+    auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return nullptr;
+    };
+    if (text.size() > MAX_BYTES)
+        return refuse("larger than " + std::to_string(MAX_BYTES) + " bytes");
     auto document = std::make_shared<pugi::xml_document>();
     if (!document->load_buffer(text.data(), text.size()) || !document->document_element())
-        return nullptr;
+        return refuse("not well-formed XML");
     return document;
 }
 
@@ -46,9 +52,12 @@ std::string WebContent::storeAddress(const pugi::xml_document& document) {
     return WebAddress::fromText(root(document).child("appstore").text().get());
 }
 
-std::vector<WebContent::Record> WebContent::records(const pugi::xml_document& document) {
+std::vector<WebContent::Record> WebContent::records(const pugi::xml_document& document,
+                                                    std::size_t* leftOut) {
     std::vector<Record> records;
-    auto add = [&records](std::string id, const char* text) {
+    std::size_t past = 0;
+    auto add = [&records, &past](std::string id, const char* text) {
+        if (records.size() == MAX_RECORDS) return void(++past);
         std::string url = WebAddress::fromText(text);
         std::string fileName = url.empty() ? "" : WebAddress::cacheFileName(url);
         records.push_back({std::move(id), std::move(url), std::move(fileName)});
@@ -65,6 +74,7 @@ std::vector<WebContent::Record> WebContent::records(const pugi::xml_document& do
             add(id + "cover", app.child_value("cover"));
         }
     }
+    if (leftOut) *leftOut = past;
     return records;
 }
 

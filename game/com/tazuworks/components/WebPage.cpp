@@ -129,17 +129,23 @@ void WebPage::startMonitor() {
 void WebPage::loaded() {
     if (!watching_) {
         watching_ = true;
-        view_->onNavigation = [this](const std::string& url) { return navigate(url); };
+        view_->onNavigation = [this](const WebView::Navigation& to) { return navigate(to); };
     }
     if (!alert_.get()) view_->show();
     if (auto* spinner = getChildByName("preloader")) spinner->removeFromParent();
 }
 
-bool WebPage::navigate(const std::string& url) {
+// A page's own navigations to the store (frames, scripts) are refused without the browser.
+bool WebPage::navigate(const WebView::Navigation& navigation) {
+    const std::string& url = navigation.url;
     switch (LinkRoute::of(url, storeHost)) {
         case LinkRoute::View:
             return true;
         case LinkRoute::Browser:
+            if (!navigation.tapped) {
+                trace("web page: a store location no tap started is not followed: " + url);
+                return false;
+            }
             engine::app::Browser::open(url, [](bool ok) {
                 if (!ok) trace("Error occurred!");
             });

@@ -2,7 +2,8 @@
 // The in-app web page on the overlay: a header bar with a title and a close button over a web
 // view of the whole screen below it, a spinner until the first page has loaded, and an alert
 // offering to close or retry whenever the network cannot be reached. Locations on the
-// application store go to the system browser, never into the view. A page serves one opening,
+// application store never go into the view; one the user's own tap started goes to the system
+// browser. A page serves one opening,
 // on its first addition to a stage.
 
 #include <functional>
@@ -54,7 +55,7 @@ private:
     void openView(float screenWidth, float screenHeight);
     void startMonitor();
     void loaded();
-    bool navigate(const std::string& url);
+    bool navigate(const engine::overlay::WebView::Navigation& navigation);
     void status(bool reachable);
     // The offline alert's button: 0 closes, 1 retries.
     void offline(int choice);

@@ -11,6 +11,7 @@
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 #include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebContent.h"
+#include "game/com/tazuworks/components/WebPicture.h"
 #include "game/log.h"
 
 namespace game {
@@ -109,17 +110,18 @@ void updateAssets(const Document& document) {
     auto& check = state();
     WebProxy::print("Updating web assets");
     WebProxy::print("appFile::" + bannerFile().string());
-    check.banner = std::make_unique<FileDownloader>(WebContent::bannerAddress(*document),
-                                                    bannerFile(), FileDownloader::isPicture);
+    check.banner =
+        std::make_unique<FileDownloader>(WebContent::bannerAddress(*document), bannerFile(),
+                                         WebPicture::bodyCheck, WebPicture::MAX_BYTES);
     check.banner->onComplete = [] {
         WebProxy::print("-- complete updating web assets");
         loadBanner();
     };
-    // A banner that cannot be stored ends the check without a banner; a failed download
-    // leaves it waiting, so an older banner file is never shown for new content.
+    // A banner that is refused or cannot be stored ends the check without a banner; a failed
+    // download leaves it waiting; an older banner file is never shown for new content.
     check.banner->onFail = [](const FileDownloader::Failure& failure) {
         WebProxy::print({"ERROR:: data loading failed", failure.text});
-        if (failure.writeFailed) complete();
+        if (failure.writeFailed || failure.refused) complete();
     };
     check.banner->load();
     WebContent::Size size = WebContent::bannerSize(*document);
@@ -135,9 +137,10 @@ void readBack() {
             WebProxy::print("IO error: cannot read " + contentFile().string());
             return;
         }
-        Document document = WebContent::parse(std::string(bytes->begin(), bytes->end()));
+        std::string why;
+        Document document = WebContent::parse(std::string(bytes->begin(), bytes->end()), &why);
         if (!document) {
-            WebProxy::print("ERROR:: local webcontent.xml is not well-formed XML");
+            WebProxy::print("ERROR:: local webcontent.xml is " + why);
             return complete();
         }
         state().cached = document;
@@ -150,7 +153,7 @@ void downloadContent() {
     auto& check = state();
     WebProxy::print("Updating web content");
     check.content = std::make_unique<FileDownloader>(WebProxy::webcontentUrl, contentFile(),
-                                                     FileDownloader::isXml);
+                                                     FileDownloader::notXml, WebContent::MAX_BYTES);
     check.content->onComplete = [] {
         WebProxy::print("-- complete updating web content");
         readBack();
@@ -191,14 +194,15 @@ void readBoth() {
             WebProxy::print("ERROR:: Loading local webcontent.xml failed");
             return;
         }
-        Document local = WebContent::parse(std::string(bytes->begin(), bytes->end()));
-        if (!local) WebProxy::print("ERROR:: local webcontent.xml is not well-formed XML");
+        std::string why;
+        Document local = WebContent::parse(std::string(bytes->begin(), bytes->end()), &why);
+        if (!local) WebProxy::print("ERROR:: local webcontent.xml is " + why);
         state().cached = local;
         state().local = local;
         compare();
     });
     check.web = std::make_unique<FileDownloader>(WebProxy::webcontentUrl, fs::path{},
-                                                 FileDownloader::isXml);
+                                                 FileDownloader::notXml, WebContent::MAX_BYTES);
     check.web->onComplete = [] {
         state().remote = WebContent::parse(state().web->body());
         compare();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "game/com/tazuworks/components/WebAddress.h"
 #include "game/com/tazuworks/components/WebContent.h"
 
 using game::WebContent;
@@ -57,5 +58,73 @@ TEST(WebContentDocument, HostileTextReadsAsNothingOrAsSoundValues) {
         EXPECT_DOUBLE_EQ(WebContent::timestamp(*document), row.timestamp);
         EXPECT_EQ(WebContent::bannerAddress(*document), row.banner);
         EXPECT_EQ(WebContent::storeAddress(*document), row.store);
+    }
+}
+
+namespace {
+
+// A content of `apps` apps, each with an icon and a cover, and no header pictures.
+std::string withApps(int apps) {
+    std::string text = "<c><more_apps><apps title=\"t\">";
+    for (int i = 0; i < apps; ++i)
+        text += "<app id=\"a" + std::to_string(i) + "\"><icon>https://p.example/i" +
+                std::to_string(i) + ".png</icon><cover>https://p.example/c" + std::to_string(i) +
+                ".png</cover></app>";
+    return text + "</apps></more_apps></c>";
+}
+
+}  // namespace
+
+TEST(WebContentDocument, RecordsStopAtTheirBoundAndAContentPastItsSizeIsRefusedUnparsed) {
+    struct Row {
+        int apps;
+        std::size_t kept, leftOut;
+    };
+    for (const Row& row : {Row{0, 3, 0}, Row{30, 63, 0}, Row{31, 63, 2}, Row{1000, 63, 1940}}) {
+        SCOPED_TRACE(row.apps);
+        WebContent::Document document = WebContent::parse(withApps(row.apps));
+        ASSERT_TRUE(document);
+        std::size_t leftOut = 99;
+        auto records = WebContent::records(*document, &leftOut);
+        EXPECT_EQ(records.size(), row.kept);
+        EXPECT_EQ(leftOut, row.leftOut);
+        if (row.apps > 0) {
+            EXPECT_EQ(records.back().id, "a29cover");
+        }
+    }
+
+    const std::string open = "<c><!--", close = "--></c>";
+    struct Size {
+        std::size_t bytes;
+        const char* why;  // empty: parsed
+    };
+    for (const Size& size : {Size{WebContent::MAX_BYTES, ""},
+                             Size{WebContent::MAX_BYTES + 1, "larger than 262144 bytes"}}) {
+        SCOPED_TRACE(size.bytes);
+        std::string why;
+        std::string text = open + std::string(size.bytes - open.size() - close.size(), ' ') + close;
+        EXPECT_EQ(WebContent::parse(text, &why) != nullptr, *size.why == 0);
+        EXPECT_EQ(why, size.why);
+    }
+    std::string why;
+    EXPECT_FALSE(WebContent::parse("<c>", &why));
+    EXPECT_EQ(why, "not well-formed XML");
+}
+
+TEST(WebAddressNames, PictureFilesAreNamedOnlyForTheFormatsTheCacheStores) {
+    struct Row {
+        const char* url;
+        const char* extension;
+    };
+    const Row rows[] = {
+        {"https://p.example/a.png", ".png"},       {"https://p.example/a.JPG", ".jpg"},
+        {"https://p.example/a.jpeg?w=2", ".jpeg"}, {"https://p.example/a.gif", ".img"},
+        {"https://p.example/a.webp", ".img"},      {"https://p.example/a", ".img"},
+        {"https://p.example/a.png/b", ".img"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        std::string name = game::WebAddress::cacheFileName(row.url);
+        EXPECT_EQ(name.substr(32), row.extension);
     }
 }

@@ -1,5 +1,6 @@
-// The in-app web page with the real web view, on a virtual X server this program starts itself.
-// Its own program: the window must be an X11 one from the process's first SDL start.
+// The in-app web page with the real web view, on a virtual X server this program starts itself:
+// taps come as the server's own pointer events, pages try to reach the store and to save files
+// on their own. Its own program: the window must be an X11 one from the process's first SDL start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,6 +22,10 @@
 #include "game/Application.h"
 #include "game/com/tazuworks/components/WebPage.h"
 #include "tests/support/TestHttpServer.h"
+
+// Last: Xlib's macros (None, Status) would rename what the headers above declare.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 extern char** environ;
 
@@ -77,29 +82,54 @@ private:
     std::string display_;
 };
 
-const char* kPage = R"(<!doctype html>
-<html><body style="background:#bdf">
-<h1>Grown-ups</h1>
-<a id="store" href="https://apps.example.com/app/id42">Our apps</a>
-<script>
-window.addEventListener('load', () =>
-  setTimeout(() => document.getElementById('store').click(), 200));
-</script>
-</body></html>)";
+// A press and a release of the first button at a point of the screen, as a user's tap comes.
+void tapScreen(int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+// A page whose whole area is one link to `href`, with `script` after it; {store} in either stands
+// for the store's address.
+std::string pageWith(const std::string& script, const std::string& href = "{store}/app/id42") {
+    return R"(<!doctype html><html><body style="margin:0">
+<a id="store" href=")" +
+           href +
+           R"(" style="display:block;width:100vw;height:100vh;background:#bdf">Our apps</a>
+<script>)" +
+           script + "</script></body></html>";
+}
+
+std::string replaced(std::string text, const std::string& key, const std::string& value) {
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
 
 class WebPageDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed: the web view is not tried";
-        display = std::make_unique<VirtualDisplay>();
+        // One server for the whole program: GTK stays on the display it first opened.
+        if (!display) display = std::make_unique<VirtualDisplay>();
         ASSERT_FALSE(display->name().empty()) << "Xvfb did not start";
         setenv("DISPLAY", display->name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         dir = fs::temp_directory_path() / ("webpage-display-" + std::to_string(getpid()));
-        fs::create_directories(dir);
+        home = dir / "home";
+        fs::create_directories(home);
+        // Where a download would land by default: the same for every test of this program, as
+        // GLib reads it once.
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         opened = dir / "opened";
         auto opener = dir / "opener";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << "'\n";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string()
+                              << "'\n";
         fs::permissions(opener, fs::perms::owner_all);
         engine::app::Browser::setOpener(opener.string());
         engine::app::Files::setAppDir(APP_DIR);
@@ -123,35 +153,72 @@ protected:
         }
         return true;
     }
-    std::string openedUrl() const {
+    std::string openedUrls() const {
         std::ifstream in(opened);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Opens `page` (served at /page, {store} standing for the store's address) under a store
+    // host served here too, and runs until the view shows it.
+    game::WebPage* open(const std::string& page) {
+        server.route(
+            "/page",
+            Route(200, replaced(page, "{store}", store())).withHeader("Content-Type", "text/html"));
+        auto made = std::make_unique<game::WebPage>("Grown-ups Stuff", server.url("/page"));
+        made->probeAddress = server.url("/probe");
+        made->storeHost = "localhost";
+        auto* shown = app->overlay().stage().addChild(std::move(made));
+        EXPECT_NE(shown->view(), nullptr);
+        EXPECT_TRUE(shown->view() && runUntil([&] { return shown->view()->visible(); }))
+            << "the page never loaded";
+        return shown;
+    }
+    std::string store() const { return "http://localhost:" + std::to_string(server.port()); }
+    int storeRequests() const {
+        int count = 0;
+        for (const char* path : {"/app/id42", "/app/framed", "/app/scripted", "/app/popup"})
+            count += server.requests(path);
+        return count;
+    }
+    // A tap at the middle of the web view's part of the game window.
+    void tapView() {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(app->runtime().window(), &x, &y);
+        tapScreen(x + 480, y + 400);
+    }
+    // The files in the home folder holding what a page was sent (WebKit keeps notes of its
+    // own there too).
+    std::vector<std::string> savedFromPages() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(home)) {
+            if (!entry.is_regular_file()) continue;
+            std::string text = engine::app::Files::readText(entry.path()).value_or("");
+            if (text.find("sent bytes") != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    }
 
-    std::unique_ptr<VirtualDisplay> display;
-    fs::path dir, opened;
+    static void TearDownTestSuite() { display.reset(); }
+
+    static inline std::unique_ptr<VirtualDisplay> display;
+    fs::path dir, home, opened;
     std::unique_ptr<game::Application> app;
+    TestHttpServer server;
 };
 
 }  // namespace
 
-TEST_F(WebPageDisplay, LoadsThePageAndSendsStoreLinksToTheBrowser) {
+TEST_F(WebPageDisplay, LoadsThePageAndSendsATappedStoreLinkToTheBrowserOnce) {
     ASSERT_TRUE(game::WebPage::available());
-    TestHttpServer server;
-    server.route("/page", Route(200, kPage).withHeader("Content-Type", "text/html"));
     server.route("/probe", Route(200));
-    auto page = std::make_unique<game::WebPage>("Grown-ups Stuff", server.url("/page"));
-    page->probeAddress = server.url("/probe");
-    page->storeHost = "apps.example.com";
-    auto* shown = app->overlay().stage().addChild(std::move(page));
+    game::WebPage* shown = open(pageWith(""));
     auto* view = shown->view();
     ASSERT_NE(view, nullptr);
-
-    ASSERT_TRUE(runUntil([&] { return view->visible(); })) << "the page never loaded";
     EXPECT_EQ(server.requests("/page"), 1);
-    ASSERT_TRUE(runUntil([&] { return !openedUrl().empty(); })) << "the store link never left";
-    EXPECT_EQ(openedUrl(), "https://apps.example.com/app/id42");
-    app->runtime().runFrame(1.0 / 60);
+    tapView();
+    ASSERT_TRUE(runUntil([&] { return !openedUrls().empty(); })) << "the store link never left";
+    runUntil([] { return false; }, 1);
+    EXPECT_EQ(openedUrls(), store() + "/app/id42\n");
+    EXPECT_EQ(storeRequests(), 0);
     EXPECT_EQ(view->location(), server.url("/page"));
     EXPECT_EQ(app->overlay().alertCount(), 0);
 
@@ -159,4 +226,70 @@ TEST_F(WebPageDisplay, LoadsThePageAndSendsStoreLinksToTheBrowser) {
     view->dispose();
     EXPECT_TRUE(view->disposed());
     shown->removeFromParent();
+}
+
+// What a page does on its own: nothing reaches the store or the system browser, and nothing it
+// sends is saved; one tap opens the browser once, whatever its page does with it.
+TEST_F(WebPageDisplay, APageReachesTheBrowserOnlyByATapAndSavesNothing) {
+    ASSERT_TRUE(game::WebPage::available());
+    server.route("/probe", Route(200));
+    server.route("/attachment",
+                 Route(200, "attached sent bytes")
+                     .withHeader("Content-Type", "text/plain")
+                     .withHeader("Content-Disposition", "attachment; filename=a.txt"));
+    server.route(
+        "/unshowable",
+        Route(200, "unshowable sent bytes").withHeader("Content-Type", "application/x-no-viewer"));
+    server.route("/download",
+                 Route(200, "downloaded sent bytes").withHeader("Content-Type", "text/plain"));
+    const std::string onLoad = "window.addEventListener('load', () => setTimeout(() => {";
+    const std::string frames =
+        "for (let i = 0; i < 5; ++i) { const f = document.createElement('iframe');"
+        " f.src = '{store}/app/framed'; document.body.appendChild(f); }";
+    struct Row {
+        const char* what;
+        std::string page;
+        bool tap;
+        int opened;        // store addresses handed to the browser
+        int refusedLines;  // "refused a download" log lines
+    };
+    const Row rows[] = {
+        {"five frames of the store", pageWith(onLoad + frames + "}, 100));"), false, 0, 0},
+        {"a script sends the page to the store",
+         pageWith(onLoad + "location.href = '{store}/app/scripted'; }, 100));"), false, 0, 0},
+        {"a script clicks the store link",
+         pageWith(onLoad + "document.getElementById('store').click(); }, 100));"), false, 0, 0},
+        {"a tap whose page also adds frames and opens a window",
+         pageWith("document.getElementById('store').addEventListener('click', () => {" + frames +
+                  " window.open('{store}/app/popup'); });"),
+         true, 1, 0},
+        {"an attachment", pageWith(onLoad + "location.href = '/attachment'; }, 100));"), false, 0,
+         1},
+        {"an answer the view cannot show",
+         pageWith(onLoad + "location.href = '/unshowable'; }, 100));"), false, 0, 1},
+        {"a download link",
+         pageWith(onLoad + "document.getElementById('store').click(); }, 100));",
+                  "/download\" download=\"d.txt"),
+         false, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(opened);
+        testing::internal::CaptureStderr();
+        game::WebPage* shown = open(row.page);
+        if (row.tap) tapView();
+        runUntil([] { return false; }, 2);
+        std::string log = testing::internal::GetCapturedStderr();
+        std::string urls = openedUrls();
+        EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), row.opened) << urls;
+        EXPECT_EQ(urls.rfind(store(), 0) == 0, row.opened > 0) << urls;
+        EXPECT_EQ(storeRequests(), 0);
+        std::size_t refused = 0;
+        for (auto at = log.find("[web view] refused a download"); at != std::string::npos;
+             at = log.find("[web view] refused a download", at + 1))
+            ++refused;
+        EXPECT_EQ(refused, std::size_t(row.refusedLines)) << log;
+        EXPECT_EQ(savedFromPages(), std::vector<std::string>{});
+        shown->removeFromParent();
+    }
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OverlayApp.h"
+#include "engine/app/Browser.h"
 #include "engine/display/Stage.h"
 #include "game/com/tazuworks/components/Header.h"
 #include "game/com/tazuworks/components/WebPage.h"
@@ -83,8 +88,49 @@ TEST_F(WebPageTest, OpensHiddenUnderTheHeaderAndShowsOnceLoaded) {
     EXPECT_TRUE(view->visible());
     EXPECT_EQ(page->getChildByName("preloader"), nullptr);
     ASSERT_TRUE(view->onNavigation);
-    EXPECT_TRUE(view->onNavigation("https://www.example.org/more"));
-    EXPECT_FALSE(view->onNavigation("ftp://www.example.org/file"));
+    EXPECT_TRUE(view->onNavigation({"https://www.example.org/more"}));
+    EXPECT_FALSE(view->onNavigation({"ftp://www.example.org/file"}));
+}
+
+TEST_F(WebPageTest, OnlyAStoreLocationATapStartedReachesTheBrowserAndNoneGoesIntoTheView) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("webpage-opener-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path opened = dir / "opened", opener = dir / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    engine::app::Browser::setOpener(opener.string());
+    OverlayApp run(960, 640);
+    WebPage* page = openPage(run);
+    page->storeHost = "apps.example.com";
+    view->onLoaded("https://www.example.org/");
+    struct Row {
+        const char* url;
+        bool tapped, allowed;
+    };
+    const Row rows[] = {
+        {"https://www.example.org/more", false, true},
+        {"https://www.example.org/tapped", true, true},
+        {"https://apps.example.com/app/framed", false, false},
+        {"https://apps.example.com/app/tapped", true, false},
+        {"ftp://www.example.org/file", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        EXPECT_EQ(view->onNavigation({row.url, row.tapped}), row.allowed);
+    }
+    auto read = [&] { return engine::app::Files::readText(opened).value_or(""); };
+    auto wait = [&](int frames) {
+        for (int i = 0; i < frames && (i < 25 || read().empty()); ++i) {
+            run.runFor(OverlayApp::FRAME);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    wait(1000);
+    wait(25);  // anything more the opener was asked for comes in this time
+    EXPECT_EQ(read(), "https://apps.example.com/app/tapped\n");
+    engine::app::Browser::setOpener("xdg-open");
+    fs::remove_all(dir);
 }
 
 TEST_F(WebPageTest, HeaderSpansTheScreenWithTheSwitchOnAndIs400WithItOff) {

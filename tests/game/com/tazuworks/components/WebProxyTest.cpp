@@ -20,10 +20,15 @@
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/com/tazuworks/components/WebAddress.h"
+#include "game/com/tazuworks/components/WebContent.h"
+#include "game/com/tazuworks/components/WebPicture.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "game/window/Final.h"
+#include "tests/support/HostilePng.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestAuthority.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/TestPictures.h"
 
 using game::FileDownloader;
 using game::MoreAppsDownloader;
@@ -50,6 +55,11 @@ std::string contentWithPictures(const std::string& base, const std::vector<std::
         apps += "<app id=\"a" + std::to_string(i) + "\"><icon>" + urls[i] + "</icon></app>";
     return "<content><timestamp>1</timestamp><minibaner>" + base + "/banner.png</minibaner>" +
            "<more_apps><apps title=\"t\">" + apps + "</apps></more_apps></content>";
+}
+
+// A well-formed comment that takes a content past its size bound.
+std::string bigComment() {
+    return "<!--" + std::string(game::WebContent::MAX_BYTES, ' ') + "--><more_apps>";
 }
 
 struct Seen {
@@ -145,7 +155,7 @@ public:
         return names;
     }
     static int pictureFiles(const std::set<std::string>& names) {
-        static const std::regex hashed("[0-9a-f]{32}\\.(png|jpg|jpeg|gif|webp|img)");
+        static const std::regex hashed("[0-9a-f]{32}\\.(png|jpg|jpeg|img)");
         int count = 0;
         for (const auto& name : names) {
             if (name == "webcontent.xml" || name == "minibaner.png") continue;
@@ -273,12 +283,59 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
          {},
          [](auto& t) { t.server->route("/banner.png", Route(200, "<html>")); },
          everything,
-         false,
+         true,
          false,
          4,
          5,
          true,
          true},
+        {"banner a GIF",
+         {},
+         [](auto& t) { t.server->route("/banner.png", Route(200, "GIF89a\x10\0\x04\0")); },
+         everything,
+         true,
+         false,
+         4,
+         5,
+         true,
+         true},
+        {"banner a JPEG",
+         {},
+         [](auto& t) {
+             t.server->route("/banner.png", Route(200, testsupport::jpegOf(16, 4, 0x80c040)));
+         },
+         everything,
+         true,
+         true,
+         4,
+         5,
+         true,
+         true},
+        {"content past its size bound, nothing cached",
+         {},
+         [](auto& t) { t.serveContent(replaced(t.content(7), "<more_apps>", bigComment())); },
+         contentOnly,
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
+        {"cached content past its size bound, offline",
+         {},
+         [](auto& t) {
+             fs::create_directories(t.storage / "dwn");
+             std::ofstream(t.storage / "dwn/webcontent.xml")
+                 << replaced(t.content(7), "<more_apps>", bigComment());
+             WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
+         },
+         {},
+         true,
+         false,
+         0,
+         0,
+         false,
+         false},
         {"banner cannot be stored",
          {},
          [](auto& t) { fs::create_directories(t.storage / "dwn/minibaner.png/held"); },
@@ -517,4 +574,162 @@ TEST_F(WebContentTest, TheStoreAddressComesFromTheContentElseTheSettingAndIsAlwa
     }
     game::SetupProxy::reset();
     engine::app::Files::setAppDir({});
+}
+
+namespace {
+
+// A 1 x 1 PNG made `bytes` long by a text chunk.
+std::string paddedPng(std::size_t bytes) {
+    std::string png = testsupport::pngOf(1, 1, 0xff0000);
+    std::vector<uint8_t> text(bytes - png.size() - 12, 'x');
+    text[0] = 'k', text[1] = 0;
+    auto chunk = testsupport::pngChunk("tEXt", text);
+    return png.insert(33, std::string(chunk.begin(), chunk.end()));
+}
+
+}  // namespace
+
+TEST_F(WebContentTest, PicturesStayWithinTheirBoundsAndWhatIsPastThemIsLeftOutWithOneLine) {
+    using game::WebPicture;
+    const std::string small = testsupport::pngOf(4, 4, 0x00ff00);
+    const std::string megapixel = testsupport::pngOf(1024, 1024, 0x0000ff);
+    const std::size_t nearlyCap = WebPicture::MAX_BYTES - 200 * 1024;
+    struct Row {
+        const char* what;
+        std::vector<std::string> bodies;  // served at /p0, /p1, ... and listed as apps' icons
+        const char* extension;            // of the listed addresses
+        int requested;                    // pictures the server was asked for
+        int stored;                       // picture files in "dwn/"
+        int loaded;                       // records with a bitmap
+        std::vector<std::string> lines;   // each in exactly one log line
+    };
+    const std::vector<Row> rows = {
+        {"a hundred apps",
+         std::vector<std::string>(100, small),
+         ".png",
+         30,
+         30,
+         30,
+         {"[MPS] Pictures past the first 63 are left out:,140"}},
+        {"twelve megapixel pictures",
+         std::vector<std::string>(12, megapixel),
+         ".png",
+         12,
+         12,
+         8,
+         {"pixels in all are left out:,4"}},
+        {"nine pictures of nearly the cap in bytes",
+         std::vector<std::string>(9, paddedPng(nearlyCap)),
+         ".png",
+         9,
+         9,
+         8,
+         {"pixels in all are left out:,1"}},
+        {"a picture past the cap in bytes",
+         {paddedPng(WebPicture::MAX_BYTES + 1)},
+         ".png",
+         1,
+         0,
+         0,
+         {"body larger than 2097152 bytes"}},
+        {"a picture past the cap in pixels",
+         {testsupport::pngOf(2048, 1025, 0x808080)},
+         ".png",
+         1,
+         0,
+         0,
+         {"a picture of 2048x1025, past 2097152 pixels"}},
+        {"a GIF and a WebP",
+         {"GIF89a\x01\0\x01\0", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16)},
+         ".img",
+         2,
+         0,
+         0,
+         {"GIF pictures are not taken", "WebP pictures are not taken"}},
+        {"JPEG icons",
+         std::vector<std::string>(2, testsupport::jpegOf(8, 8, 0xc08040)),
+         ".jpg",
+         2,
+         2,
+         2,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(storage);
+        server = std::make_unique<TestHttpServer>();
+        serveFixtures();
+        fresh();
+        std::vector<std::string> urls;
+        for (std::size_t i = 0; i < row.bodies.size(); ++i) {
+            const std::string path = "/p" + std::to_string(i) + row.extension;
+            server->route(path, Route(200, row.bodies[i]));
+            urls.push_back(server->url(path));
+        }
+        serveContent(contentWithPictures(server->url(""), urls));
+        Seen seen = start();
+
+        int requested = 0;
+        for (std::size_t i = 0; i < urls.size(); ++i)
+            requested += server->requests("/p" + std::to_string(i) + row.extension);
+        EXPECT_EQ(requested, row.requested);
+        EXPECT_EQ(pictureFiles(cacheFiles()), row.stored);
+        EXPECT_EQ(loadedPictures(), row.loaded);
+        EXPECT_EQ(seen.prepares, 1);
+        EXPECT_EQ(seen.completes, 1);
+        for (const std::string& line : row.lines)
+            EXPECT_EQ(std::count_if(seen.log.begin(), seen.log.end(),
+                                    [&](auto& logged) { return logged.find(line) != line.npos; }),
+                      1)
+                << line;
+        fresh();
+    }
+}
+
+// Over https alone, as a run without the tests' plain http goes: the loader trusts the test
+// authority only, and a redirect to plain http is never sent.
+TEST_F(WebContentTest, OverHttpsATrustedServerIsStoredAndNothingElseIs) {
+    TestAuthority authority, stranger;
+    TestHttpServer plain;
+    plain.route("/plain.png", Route(200, testsupport::pngOf(2, 2, 0x00ff00)));
+    engine::net::LoadLimits limits;
+    limits.caFile = authority.file();
+    engine::net::UrlLoader tlsLoader(limits);
+    FileDownloader::useLoader(&tlsLoader);
+    struct Row {
+        const char* what;
+        const TestAuthority& signer;
+        const char* path;
+        bool stored;
+        int plainRequests;
+    };
+    const Row rows[] = {
+        {"a good https fetch", authority, "/pic.png", true, 0},
+        {"an untrusted certificate", stranger, "/pic.png", false, 0},
+        {"a redirect to http", authority, "/to-http", false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        game::WebAddress::allowHttp = false;
+        TestHttpServer tls(row.signer);
+        tls.route("/pic.png", Route(200, testsupport::pngOf(2, 2, 0xff0000)));
+        tls.route("/to-http", Route(302).withHeader("Location", plain.url("/plain.png")));
+        const fs::path file = storage / "dwn" / "pic.png";
+        fs::remove(file);
+        FileDownloader download(tls.url(row.path), file, game::WebPicture::bodyCheck);
+        std::optional<std::string> failure;
+        bool done = false;
+        download.onComplete = [&] { done = true; };
+        download.onFail = [&](const FileDownloader::Failure& f) { failure = f.text; };
+        download.load();
+        auto pumpTls = [&] {
+            tlsLoader.pump();
+            engine::app::MainQueue::shared().drain();
+        };
+        EXPECT_TRUE(pumpUntil(pumpTls, [&] { return done || failure.has_value(); }));
+        EXPECT_EQ(done, row.stored) << failure.value_or("");
+        EXPECT_EQ(fs::exists(file), row.stored);
+        EXPECT_EQ(plain.requests("/plain.png"), row.plainRequests);
+    }
+    FileDownloader::useLoader(&loader);
 }
