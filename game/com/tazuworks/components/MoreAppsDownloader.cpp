@@ -2,7 +2,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
-#include "engine/app/detail/SerialWorker.h"
+#include "engine/app/SerialWorker.h"
 #include "engine/assets/PictureDecoder.h"
 #include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/WebContent.h"
