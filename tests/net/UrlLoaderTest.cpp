@@ -146,25 +146,28 @@ TEST(UrlLoader, ServerThatNeverAnswersTimesOut) {
 }
 
 TEST(UrlLoader, EveryLoadEndsByItsDeadlineWithOneLogLine) {
+    // The drip's ten bytes a second keep above any speed floor, so only the deadline ends it;
+    // the silent server meets its one-second floor well before the deadline.
     struct Case {
         const char* path;
         Route route;
+        std::chrono::seconds floor;
         LoadError error;
         int deadlineLines;
     };
     const Case cases[] = {
-        {"/drip", Route(200, std::string(100, 'd')).dripEvery(100ms), LoadError::Timeout, 1},
-        {"/quick", Route(200, "quick"), LoadError::None, 0},
-        {"/silent", Route(200, "too late").withDelay(60s), LoadError::Timeout, 0},
+        {"/drip", Route(200, std::string(100, 'd')).dripEvery(100ms), 10s, LoadError::Timeout, 1},
+        {"/quick", Route(200, "quick"), 10s, LoadError::None, 0},
+        {"/silent", Route(200, "too late").withDelay(60s), 1s, LoadError::Timeout, 0},
     };
     TestHttpServer server;
     for (const Case& c : cases) server.route(c.path, c.route);
-    LoadLimits limits;
-    limits.lowSpeedTime = 1s;  // the drip's ten bytes a second keep above the floor
-    limits.deadline = 1500ms;  // what the silent server meets first is the floor
-    UrlLoader loader(limits);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
+        LoadLimits limits;
+        limits.lowSpeedTime = c.floor;
+        limits.deadline = 1500ms;
+        UrlLoader loader(limits);
         testing::internal::CaptureStderr();
         LoadResult result = loadNow(loader, server.url(c.path));
         std::string log = testing::internal::GetCapturedStderr();
