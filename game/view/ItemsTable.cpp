@@ -91,9 +91,8 @@ void ItemsTable::setupItems() {
     Car* car = garageCar();
     const std::vector<ItemData>* recorded =
         car && car->data && car->data->items ? &*car->data->items : nullptr;
-    const Sprite* itemsLayer = car ? car->carBodySprite->itemsHolder : nullptr;
     for (int i = 0; i < SELECTORS; ++i) {
-        selectors_[i]->clear(itemsLayer);
+        selectors_[i]->clear();
         selectors_[i]->setup(DISPENSERS[i].kinds, recorded);
         selectors_[i]->start();
     }

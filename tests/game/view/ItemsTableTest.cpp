@@ -169,6 +169,29 @@ TEST_F(ItemsOnTheCar, AFallLeavesTheRecordAsItWasAndTheNextStripStartDisposesThe
     EXPECT_EQ(presented(rockets()), "item_raketa1") << "the pulled-off kind is offered again";
 }
 
+TEST_F(ItemsOnTheCar, ItemsOnOneShelfCarStayOnItWhileAnotherCarIsInTheGarage) {
+    Handle<Item> first = rockets().item();
+    dragTo(*first, ON_THE_BODY);
+    game::CarBody& decorated = body();
+    runFor(2.2);
+    Handle<Item> waiting = rockets().item();
+
+    for (size_t slot : {size_t(1), size_t(0)}) {
+        tap(garage().hood->backButton());
+        ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
+        tap(*root().shelf()->cars()[slot]);
+        ASSERT_TRUE(runUntil([] { return shown(root().garage()) && !garage().cover(); }));
+        runFor(2.5);
+        SCOPED_TRACE("garage with car " + std::to_string(slot));
+        ASSERT_TRUE(first) << "the first car's rocket was disposed";
+        EXPECT_EQ(first->parent(), decorated.itemsHolder);
+        EXPECT_TRUE(first->onCar());
+        EXPECT_FALSE(waiting) << "the item left waiting in the dispenser goes";
+    }
+    EXPECT_EQ(recorded(), std::vector<std::string>{"item_raketa1"});
+    EXPECT_EQ(rockets().items().front().get(), first.get()) << "back on its car's dispenser";
+}
+
 TEST_F(ItemsOnTheCar, AKindUnlockedInALevelComesFirstAndSparklesUntilItIsTaken) {
     root().lockedItemMgr->unlockItem("item_raketa7");
     restartStrip();
