@@ -124,6 +124,7 @@ void ItemsTable::touched(Event& event) {
     Car* car = garageCar();
     if (!item || !car || !dragLayer()) return;
     const Touch& touch = static_cast<const TouchEvent&>(event).touch();
+    if (!hold_.take(touch, *item)) return;
     switch (touch.phase) {
         case TouchPhase::Began:
             grab(*item, touch, *car);
