@@ -7,6 +7,7 @@
 #include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/render/Point.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/SoundManager.h"
