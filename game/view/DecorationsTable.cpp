@@ -152,6 +152,7 @@ void DecorationsTable::onTouch(StickSelector& sticker, const TouchEvent& event) 
     CarBody* body = carBody();
     if (!table || !body) return;
     const Touch& touch = event.touch();
+    if (!sticker.hold.take(touch, sticker)) return;
     switch (touch.phase) {
         case TouchPhase::Began:
             if (sticker.fromCar)

@@ -206,9 +206,11 @@ void GarageHood::closePhoto() {
     close_->removeFromParent();
     close_ = nullptr;
     white_.remove();
-    TweenManager::shared().to(
-        *black_.get(), LIGHTEN_SECONDS,
-        {.to = {{Prop::alpha, 0}}, .onComplete = [this] { black_.remove(); }});
+    // A darkening still waiting for its start would take the cover over from the lightening.
+    auto& tweens = TweenManager::shared();
+    tweens.killTweensOf(*black_.get());
+    tweens.to(*black_.get(), LIGHTEN_SECONDS,
+              {.to = {{Prop::alpha, 0}}, .onComplete = [this] { black_.remove(); }});
     freshPhotoLayer();
     cameraMode_ = false;
     table->resetCamera();

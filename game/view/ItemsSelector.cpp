@@ -12,6 +12,7 @@
 #include "game/garage/items/Item.h"
 #include "game/garage/items/ItemFactory.h"
 #include "game/log.h"
+#include "game/physics/CarBody.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/pool/ParticleSystem.h"
 #include "game/utils/LockedItemsMgr.h"
@@ -36,6 +37,14 @@ constexpr double SPARKLE_INTERVAL = 0.15;
 
 // Moves an item onto `parent`, from wherever it lies.
 void moveTo(Item& item, Sprite& parent) { parent.addChild(item.parent()->detachAs(&item)); }
+
+// Whether the item is plugged on a car: it lies on the items layer of a car body, in the garage
+// or on the shelf.
+bool pluggedOnACar(const Item& item) {
+    const Sprite* layer = item.parent();
+    const auto* body = layer ? dynamic_cast<const CarBody*>(layer->parent()) : nullptr;
+    return body && body->itemsHolder == layer;
+}
 
 }  // namespace
 
@@ -63,11 +72,11 @@ ItemsSelector::ItemsSelector(const Services& services, float width)
 }
 
 // A slide under way stops, and the platform stands back in the window, empty.
-void ItemsSelector::clear(const Sprite* itemsLayer) {
+void ItemsSelector::clear() {
     TweenManager::shared().killTweensOf(*holder_);
     holder_->setY(0);
     for (const Handle<Item>& item : items_)
-        if (item && item->parent() != itemsLayer) item->removeFromParent();
+        if (item && !pluggedOnACar(*item)) item->removeFromParent();
     items_.clear();
 }
 

@@ -51,9 +51,9 @@ public:
     // "selector_" and the dispenser's index, given to its items.
     std::string group;
 
-    // Disposes every item of the dispenser that is not on the car's `itemsLayer` and empties the
-    // list.
-    void clear(const engine::display::Sprite* itemsLayer);
+    // Disposes every item of the dispenser that is not plugged on a car (the one presented, those
+    // waiting, those that fell off) and empties the list; items on any car stay with that car.
+    void clear();
     // One item per kind, in order; a kind the record holds keeps the item on the car.
     void setup(std::span<const std::string_view> kinds, const std::vector<ItemData>* recorded);
     // Presents the first choice.

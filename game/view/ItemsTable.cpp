@@ -91,9 +91,8 @@ void ItemsTable::setupItems() {
     Car* car = garageCar();
     const std::vector<ItemData>* recorded =
         car && car->data && car->data->items ? &*car->data->items : nullptr;
-    const Sprite* itemsLayer = car ? car->carBodySprite->itemsHolder : nullptr;
     for (int i = 0; i < SELECTORS; ++i) {
-        selectors_[i]->clear(itemsLayer);
+        selectors_[i]->clear();
         selectors_[i]->setup(DISPENSERS[i].kinds, recorded);
         selectors_[i]->start();
     }
@@ -125,6 +124,7 @@ void ItemsTable::touched(Event& event) {
     Car* car = garageCar();
     if (!item || !car || !dragLayer()) return;
     const Touch& touch = static_cast<const TouchEvent&>(event).touch();
+    if (!hold_.take(touch, *item)) return;
     switch (touch.phase) {
         case TouchPhase::Began:
             grab(*item, touch, *car);

@@ -12,6 +12,7 @@
 #include "engine/anim/Tweenable.h"
 #include "engine/display/TouchEvent.h"
 #include "engine/render/Point.h"
+#include "game/tools/display/FingerHold.h"
 #include "game/view/BodyMask.h"
 #include "game/view/ITable.h"
 
@@ -75,6 +76,8 @@ private:
 
     std::array<ItemsSelector*, SELECTORS> selectors_{};
     BodyMask mask_;
+    // One item is dragged at a time, by the finger that took it.
+    FingerHold hold_;
     Drag drag_;
     engine::anim::Handle<Char> driver_;
 };

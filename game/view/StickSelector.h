@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Point.h"
+#include "game/tools/display/FingerHold.h"
 #include "game/tools/pool/ParticleEmitter.h"
 #include "game/view/NewItemSparkle.h"
 
@@ -33,6 +34,8 @@ public:
     engine::render::Point localPos;
     // The last touch point in the drag layer.
     engine::render::Point tablepos;
+    // The finger that drags it; other fingers' touches are not the drag's.
+    FingerHold hold;
     // The running pulse (grab or drop), or nullptr.
     std::unique_ptr<engine::anim::Timeline> timeline;
     bool isLocked = false;

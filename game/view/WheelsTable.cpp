@@ -129,6 +129,7 @@ void WheelsTable::unlockItem(const std::string&) {
 void WheelsTable::listenTo(WheelSelector& selector) {
     selector.addEventListener(Event::TOUCH, [this, &selector](Event& event) {
         const Touch& touch = static_cast<const TouchEvent&>(event).touch();
+        if (!hold_.take(touch, selector)) return;
         switch (touch.phase) {
             case TouchPhase::Began:
                 grab(selector, touch);

@@ -13,6 +13,7 @@
 #include "engine/display/Keeper.h"
 #include "engine/display/Touch.h"
 #include "engine/render/Point.h"
+#include "game/tools/display/FingerHold.h"
 #include "game/tools/display/HitArea.h"
 #include "game/view/ITable.h"
 
@@ -85,6 +86,8 @@ private:
     LockedItemsMgr* lockedItems_;
     std::vector<engine::display::Keeper<WheelSelector>> selectors_;
     std::array<Spot, 2> spots_;
+    // One selector is dragged at a time, by the finger that took it.
+    FingerHold hold_;
     engine::render::Point grabOffset_;
     engine::anim::Handle<Char> driver_;
 };

@@ -7,6 +7,7 @@
 #include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/render/Point.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/SoundManager.h"
@@ -24,10 +25,10 @@ using engine::display::Image;
 
 constexpr float PIN_PIVOT = 60;
 constexpr float ICON_SCALE = 0.7f;
-constexpr float BADGE_Y = 56;
-// The badges' x for each number shown.
-constexpr float BADGE_X[MapButton::MAX_GIFTS + 1][MapButton::MAX_GIFTS] = {
-    {0, 0, 0}, {0, 0, 0}, {-13, 13, 0}, {-27, 0, 27}};
+// The badges' places for each number shown: an arc over the pin's head, clear of the pin and of
+// one another, so that each gift reads on its own.
+constexpr engine::render::Point BADGES[MapButton::MAX_GIFTS + 1][MapButton::MAX_GIFTS] = {
+    {}, {{0, -82}}, {{-27, -78}, {27, -78}}, {{-53, -63}, {0, -82}, {53, -63}}};
 
 constexpr float OPEN_FROM = 0.2f;
 constexpr double OPEN_SECONDS = 0.6;
@@ -63,7 +64,6 @@ MapButton::MapButton(const engine::assets::AssetManager& assets, int index)
         badge = add<Image>(assets.getTexture("minigift"));
         DisplayObjectUtil::centre(*badge);
         badge->setVisible(false);
-        badge->setY(BADGE_Y);
     }
 }
 
@@ -92,7 +92,7 @@ void MapButton::show(bool animation) {
         BURST_DELAY);
 }
 
-// A ring of stars from the button's centre, under the pin.
+// A ring of stars from the button's centre, under the pin, which stays under the badges.
 void MapButton::burst() {
     auto& pool = ObjectPool::instance();
     // The garage registers the stars' pool in the game; the map may come first elsewhere.
@@ -104,9 +104,8 @@ void MapButton::burst() {
                                        .speedY = SPARK_SPEED * std::sin(angle)});
         if (!star) continue;
         star->setPosition(0, 0);
-        addChild(std::move(star));
+        addChildAt(std::move(star), getChildIndex(pin_));
     }
-    setChildIndex(pin_, numChildren() - 1);
 }
 
 void MapButton::showStill(int count) {
@@ -144,7 +143,8 @@ void MapButton::showGift(int count, bool animate) {
 }
 
 void MapButton::placeBadges(int count) {
-    for (int i = 0; i < count; ++i) badges_[size_t(i)]->setX(BADGE_X[count][i]);
+    for (int i = 0; i < count; ++i)
+        badges_[size_t(i)]->setPosition(BADGES[count][i].x, BADGES[count][i].y);
 }
 
 void MapButton::highlight(bool on) {

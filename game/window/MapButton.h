@@ -1,7 +1,7 @@
 #pragma once
 // One scene button of the map: a pin with the scene's icon, hidden until the scene shows, and up
-// to three gift badges under it. It opens still or with a burst of stars, wobbles while it waits
-// to be played, and answers presses by shrinking the pin.
+// to three gift badges in an arc over its head, drawn above the pin. It opens still or with a
+// burst of stars, wobbles while it waits to be played, and answers presses by shrinking the pin.
 
 #include <array>
 #include <memory>

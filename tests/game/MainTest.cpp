@@ -244,7 +244,9 @@ TEST_F(MainTest, AfterTheStorePageOpensATouchOrAReturnStartsTheDisplayListAgain)
                                      [&](engine::display::Event&) { ++gameTouches; });
         gpu.stop();
         game::Final::openStorePage();
-        ASSERT_TRUE(drainUntil([&] { return c.opens ? fs::exists(opened) : gpu.isStarted(); }));
+        // The shell makes the file before it writes the line: wait for the line.
+        const auto noted = [&] { return fs::exists(opened) && fs::file_size(opened) > 0; };
+        ASSERT_TRUE(drainUntil([&] { return c.opens ? noted() : gpu.isStarted(); }));
         EXPECT_EQ(gpu.isStarted(), !c.opens);
 
         c.wayBack(*main);

@@ -103,6 +103,18 @@ protected:
         press(p);
         release(p);
     }
+    // A finger of a touch screen (SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP) at a point
+    // of the GPU stage, and a frame.
+    void finger(Uint32 type, SDL_FingerID id, engine::render::Point stagePoint) {
+        auto& stage = app->gpu().stage();
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = stagePoint.x / stage.stageWidth();
+        e.tfinger.y = stagePoint.y / stage.stageHeight();
+        app->runtime().handleEvent(e);
+        app->frame(FRAME);
+    }
 
     // Whether a screen exists and is on the display list.
     static bool shown(const engine::display::DisplayObject* screen) {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
 #include "game/Launcher.h"
@@ -21,7 +23,9 @@
 #include "game/view/StickSelector.h"
 #include "game/view/Table.h"
 #include "game/window/Garage.h"
+#include "tests/game/utils/BakedGroups.h"
 #include "tests/store/TempDir.h"
+#include "tests/support/RectChecks.h"
 
 using game::DecorationsTable;
 using game::StickSelector;
@@ -132,6 +136,51 @@ TEST_F(StickersTable, AFirstStartShowsTheUnlockedStickersAtTheirPlacesAndAnUnloc
 
     locks.unlockItem("spr2");
     EXPECT_EQ(onBoard().size(), open.size() + 1) << "another table's key changes nothing here";
+}
+
+// The shipped board, stickers and layout table in a garage of each screen shape with every
+// sticker unlocked and the stickers page in view: each sticker is whole on the screen, on the
+// board, and apart from every other.
+TEST(StickerBoard, EveryStickerIsWholeOnTheScreenOnTheBoardAndApartOnEveryScreenShape) {
+    BakedGroups baked;
+    ASSERT_TRUE(baked.load(game::AssetsOrganizer::START_ASSETS));
+    ASSERT_TRUE(baked.load(game::AssetsOrganizer::GARAGE));
+    const nlohmann::json layout = game::TransformEditor::instance().data();
+    game::TransformEditor::instance().setData(*baked.assets->getObject("data"));
+    const struct {
+        const char* shape;
+        float w, h;
+    } shapes[] = {{"4:3", 480, 360}, {"3:2", 480, 320}, {"16:9", 4 * 320 / 2.25f, 320}};
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.shape);
+        game::Launcher::screenSize = {0, 0, s.w, s.h};
+        game::Garage garage(game::Services{*baked.assets});
+        game::GarageHood& hood = *garage.hood;
+        hood.start();
+        hood.table->next();
+        hood.table->next();
+        engine::anim::TweenManager::shared().advanceTime(1.5);
+        auto& page = dynamic_cast<DecorationsTable&>(hood.table->page(2));
+        const engine::render::Rect screen{0, 0, 2 * s.w, 2 * s.h};
+        const engine::render::Rect board = page.board().getChildAt(0)->bounds(&hood);
+        std::vector<engine::render::Rect> placed;
+        for (int i = 0; i < DecorationsTable::STICKERS; ++i) {
+            const StickSelector& sticker = *page.sticker(DecorationsTable::keyOf(i));
+            ASSERT_EQ(sticker.parent(), &page.board()) << sticker.name();
+            const engine::render::Rect r = sticker.picture().bounds(&hood);
+            EXPECT_TRUE(testsupport::inside(r, screen)) << sticker.name() << " off the screen";
+            EXPECT_TRUE(testsupport::inside(r, board)) << sticker.name() << " off the board";
+            for (size_t j = 0; j < placed.size(); ++j)
+                EXPECT_FALSE(testsupport::overlap(r, placed[j]))
+                    << sticker.name() << " over " << DecorationsTable::keyOf(int(j));
+            placed.push_back(r);
+        }
+        hood.stop();
+    }
+    game::TransformEditor::instance().setData(layout);
+    game::Time::clearAllDelays();
+    game::ObjectPool::instance().purge();
+    game::Launcher::screenSize = {};
 }
 
 }  // namespace

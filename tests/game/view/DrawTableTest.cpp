@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "GlContext.h"
 #include "engine/anim/AnimationClock.h"
 #include "engine/anim/Handle.h"
+#include "engine/app/Files.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/assets/PictureDecoder.h"
+#include "engine/assets/TextureAtlas.h"
 #include "engine/store/Store.h"
 #include "game/Launcher.h"
 #include "game/particles/SprayParticle.h"
@@ -81,6 +87,59 @@ TEST(Palette, BeforeItsPictureHasDecodedItGivesNoColourAndPicksNothing) {
     palette.pick(22 + 16 * 12);
     EXPECT_FLOAT_EQ(palette.marker().x(), 16 * 13);
     EXPECT_EQ(picked.back(), 0x00A6EDu);
+}
+
+// The colour strip as the bake put it into the garage atlas; empty when it cannot be read.
+engine::assets::Bitmap bakedStrip() {
+    const std::string folder = APP_DIR "/assets/textures/1x/";
+    const auto xml = engine::app::Files::read(folder + "garage.xml");
+    const auto png = engine::app::Files::read(folder + "garage.png");
+    if (!xml || !png) return {};
+    const auto regions = engine::assets::TextureAtlas::parse(std::string(xml->begin(), xml->end()),
+                                                             nullptr, nullptr);
+    auto atlas = engine::assets::decodePicture(*png, nullptr);
+    if (!regions || !atlas || !regions->count("palete")) return {};
+    const engine::render::Rect r = regions->at("palete").region;
+    engine::assets::Bitmap strip(int(r.width), int(r.height));
+    strip.draw(engine::assets::Bitmap(std::move(*atlas)), {.tx = -r.x, .ty = -r.y});
+    return strip;
+}
+
+// Every cell of the strip the child touches shows the colour it paints, inside a rim of one
+// colour that is neither a paint colour nor the frame's: a cell in the frame's own brown still
+// reads as a cell, not as a gap in the frame.
+TEST(Palette, EveryCellShowsItsPaintInsideALightRimThatSetsItOffTheFrame) {
+    testsupport::GlContext gl(64, 64);
+    ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
+    engine::assets::AssetManager assets;
+    loadPalettePicture(assets);
+    Palette palette(assets);
+    ASSERT_TRUE(testsupport::drainUntil([&] { return !palette.colors().empty(); }));
+    const engine::assets::Bitmap strip = bakedStrip();
+    ASSERT_EQ(strip.width(), 538);
+    const int middle = strip.height() / 2;
+    const uint32_t frame = strip.getPixel(2, middle);
+    std::set<uint32_t> rims;
+    const int steps[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int i = 0; i < Palette::COLORS; ++i) {
+        const int x = 14 + 16 * i;
+        const uint32_t paint = palette.colors()[i];
+        EXPECT_EQ(strip.getPixel(x, middle), paint) << "cell " << i;
+        // Out from the cell's middle, the first pixel of another colour is the rim's.
+        for (const auto& step : steps) {
+            int px = x, py = middle;
+            const auto within = [&] {
+                return px >= 0 && py >= 0 && px < strip.width() && py < strip.height();
+            };
+            while (within() && strip.getPixel(px, py) == paint) px += step[0], py += step[1];
+            EXPECT_NE(strip.getPixel(px, py), frame) << "cell " << i << " runs into the frame";
+            rims.insert(strip.getPixel(px, py));
+        }
+    }
+    ASSERT_EQ(rims.size(), 1u) << "one rim colour round every cell";
+    const auto light = [](uint32_t c) { return (c >> 16) + (c >> 8 & 0xFF) + (c & 0xFF); };
+    EXPECT_GT(light(*rims.begin()), light(frame)) << "the rim is lighter than the frame";
+    for (uint32_t paint : palette.colors()) EXPECT_NE(*rims.begin(), paint);
 }
 
 // The painting table of a garage whose unlock bookkeeping starts from the default lock list.

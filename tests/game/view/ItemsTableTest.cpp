@@ -169,6 +169,54 @@ TEST_F(ItemsOnTheCar, AFallLeavesTheRecordAsItWasAndTheNextStripStartDisposesThe
     EXPECT_EQ(presented(rockets()), "item_raketa1") << "the pulled-off kind is offered again";
 }
 
+// A second finger on the item that the first plugs on the car, lifting far off it just after:
+// the item stays plugged where the first finger put it, and the record agrees.
+TEST_F(ItemsOnTheCar, ASecondFingerOnTheSameItemNeitherTakesTheDropOverNorEndsIt) {
+    Handle<Item> item = rockets().item();
+    const Point from = item->localToGlobal({0, 0});
+    const Point onTheBody = body().maskContainer->localToGlobal(ON_THE_BODY);
+    const Point farOff = body().maskContainer->localToGlobal(FAR_OFF);
+    finger(SDL_FINGERDOWN, 1, from);
+    finger(SDL_FINGERDOWN, 2, from);
+    runFor(0.6);
+    finger(SDL_FINGERMOTION, 1, onTheBody);
+    finger(SDL_FINGERUP, 1, onTheBody);
+    runFor(0.3);
+    ASSERT_EQ(item->parent(), body().itemsHolder);
+    const Point plugged{item->x(), item->y()};
+    finger(SDL_FINGERMOTION, 2, farOff);
+    finger(SDL_FINGERUP, 2, farOff);
+    runFor(1);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->parent(), body().itemsHolder);
+    EXPECT_TRUE(item->onCar());
+    EXPECT_EQ((Point{item->x(), item->y()}), plugged) << "it stays where it was plugged";
+    EXPECT_EQ(recorded(), std::vector<std::string>{"item_raketa1"});
+}
+
+TEST_F(ItemsOnTheCar, ItemsOnOneShelfCarStayOnItWhileAnotherCarIsInTheGarage) {
+    Handle<Item> first = rockets().item();
+    dragTo(*first, ON_THE_BODY);
+    game::CarBody& decorated = body();
+    runFor(2.2);
+    Handle<Item> waiting = rockets().item();
+
+    for (size_t slot : {size_t(1), size_t(0)}) {
+        tap(garage().hood->backButton());
+        ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
+        tap(*root().shelf()->cars()[slot]);
+        ASSERT_TRUE(runUntil([] { return shown(root().garage()) && !garage().cover(); }));
+        runFor(2.5);
+        SCOPED_TRACE("garage with car " + std::to_string(slot));
+        ASSERT_TRUE(first) << "the first car's rocket was disposed";
+        EXPECT_EQ(first->parent(), decorated.itemsHolder);
+        EXPECT_TRUE(first->onCar());
+        EXPECT_FALSE(waiting) << "the item left waiting in the dispenser goes";
+    }
+    EXPECT_EQ(recorded(), std::vector<std::string>{"item_raketa1"});
+    EXPECT_EQ(rockets().items().front().get(), first.get()) << "back on its car's dispenser";
+}
+
 TEST_F(ItemsOnTheCar, AKindUnlockedInALevelComesFirstAndSparklesUntilItIsTaken) {
     root().lockedItemMgr->unlockItem("item_raketa7");
     restartStrip();

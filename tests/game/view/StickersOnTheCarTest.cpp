@@ -94,6 +94,26 @@ TEST_F(StickersOnTheCar, DropsOnTheCanvasStickCopiesThatMoveAndComeOffWhenDragge
     EXPECT_EQ(copies().size(), 1u) << "dragged off the canvas it is gone at once";
 }
 
+// A second finger on the board sticker that the first drops on the canvas, lifting off the car
+// during the drop's pulse: the copy still sticks and the board sticker pops back.
+TEST_F(StickersOnTheCar, ASecondFingerOnTheSameStickerNeitherTakesTheDropOverNorEndsIt) {
+    toStickersPage();
+    StickSelector& board = *table().sticker("stick01");
+    const Point from = at(board), onCanvas = body().localToGlobal({0, -40});
+    finger(SDL_FINGERDOWN, 1, from);
+    finger(SDL_FINGERDOWN, 2, from);
+    finger(SDL_FINGERMOTION, 1, onCanvas);
+    runFor(0.6);
+    finger(SDL_FINGERUP, 1, onCanvas);
+    finger(SDL_FINGERMOTION, 2, {20, 20});
+    finger(SDL_FINGERUP, 2, {20, 20});
+    runFor(1);
+    EXPECT_EQ(copies().size(), 1u) << "the drop on the canvas leaves its copy";
+    EXPECT_EQ(board.parent(), &table().board());
+    EXPECT_EQ((Point{board.x(), board.y()}), board.startPos);
+    EXPECT_TRUE(board.touchable());
+}
+
 TEST_F(StickersOnTheCar, StickersStayOnTheCarThroughASceneAndBackOnTheShelf) {
     toStickersPage();
     game::ShelfCar& shelfCar = *root().shelf()->cars()[0];

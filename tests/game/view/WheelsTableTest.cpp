@@ -105,11 +105,11 @@ protected:
         const auto& body = w == WheelsTable::FRONT ? car->frontWheel : car->rearWheel;
         return body->shapes().front()->radius();
     }
-    // A finger on `s` at a point of the table's frame.
-    void finger(WheelSelector& s, TouchPhase phase, Point at) {
+    // A finger (1 unless told) on `s` at a point of the table's frame.
+    void finger(WheelSelector& s, TouchPhase phase, Point at, int id = 1) {
         const Point global = table().localToGlobal(at);
         engine::display::Touch touch{
-            .id = 1, .phase = phase, .globalX = global.x, .globalY = global.y, .target = &s};
+            .id = id, .phase = phase, .globalX = global.x, .globalY = global.y, .target = &s};
         engine::display::TouchEvent event({touch});
         s.dispatchEvent(event);
     }
@@ -275,6 +275,38 @@ TEST_F(WheelsPage, ThePhysicsWheelEasesToTheKindsSizeAndTheSameKindKeepsIt) {
         EXPECT_NEAR(radius(WheelsTable::REAR), 80 * 0.4 * c.scale, 1e-9) << c.kind;
         EXPECT_DOUBLE_EQ(car->rearWheelScale, c.scale) << c.kind;
         EXPECT_NEAR(radius(WheelsTable::FRONT), 32, 1e-9) << c.kind;
+    }
+}
+
+// A second finger on the selector that the first drops on the rear wheel: wherever it lifts during
+// the flight, the rear wheel's picture and its physics circle get the new kind and the driver
+// cheers; the front wheel keeps its kind.
+TEST_F(WheelsPage, ASecondFingerOnTheSameSelectorNeitherTakesTheDropOverNorEndsIt) {
+    const struct {
+        const char* what;
+        std::optional<WheelsTable::Wheel> secondLifts;  // none: beside the car
+    } cases[] = {{"beside", std::nullopt}, {"on the front wheel", WheelsTable::FRONT}};
+    for (const auto& c : cases) {
+        clear();
+        build();
+        WheelSelector& s = selector("wheel1");
+        finger(s, TouchPhase::Began, s.startPos);
+        finger(s, TouchPhase::Began, s.startPos, 2);
+        finger(s, TouchPhase::Moved, areaAt(WheelsTable::REAR));
+        finger(s, TouchPhase::Ended, areaAt(WheelsTable::REAR));
+        later(0.1);
+        const Point second = c.secondLifts ? areaAt(*c.secondLifts) : Point{s.startPos.x, -400};
+        finger(s, TouchPhase::Moved, second, 2);
+        finger(s, TouchPhase::Ended, second, 2);
+        later(1.5);
+        EXPECT_EQ(wheel(WheelsTable::REAR).data->image, "wheel1") << c.what;
+        EXPECT_DOUBLE_EQ(car->rearWheelScale, 1.2) << c.what << ": the physics wheel";
+        EXPECT_NEAR(radius(WheelsTable::REAR), 80 * 0.4 * 1.2, 1e-9) << c.what;
+        EXPECT_EQ(wheel(WheelsTable::FRONT).data->image, "wheel3") << c.what;
+        EXPECT_NEAR(radius(WheelsTable::FRONT), 32, 1e-9) << c.what;
+        EXPECT_FALSE(car->carBodySprite->driver->lastEmotion().empty()) << c.what << ": a cheer";
+        EXPECT_TRUE(s.touchable()) << c.what;
+        EXPECT_FLOAT_EQ(s.x(), s.startPos.x) << c.what;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/tools/display/SimpleButton.h"
 #include "game/window/Final.h"
 #include "tests/game/utils/BakedGroups.h"
+#include "tests/support/RectChecks.h"
 
 using engine::display::Stage;
 using engine::display::TouchPhase;
@@ -52,8 +53,27 @@ protected:
 
 }  // namespace
 
-TEST_F(FinalTest, TheBannerStandsEightyUnitsInFromTheHudsRightEdge) {
-    EXPECT_FLOAT_EQ(window->bannerButton()->localToGlobal({0, 0}).x, 2 * W - 80);
+// On each screen shape the banner's centre stands 80 units in from the HUD's right edge and the
+// whole banner is on the screen, clear of the window's picture.
+TEST_F(FinalTest, TheBannerStandsEightyUnitsInFromTheHudsRightEdgeWhollyOnTheScreen) {
+    const struct {
+        const char* shape;
+        float w, h;
+    } shapes[] = {{"4:3", 480, 360}, {"3:2", 480, 320}, {"16:9", 4 * 320 / 2.25f, 320}};
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.shape);
+        game::Launcher::screenSize = {0, 0, s.w, s.h};
+        Stage hud{2 * s.w, 2 * s.h};
+        Final* shaped = hud.add<Final>(*root->assets);
+        shaped->setPosition(s.w, s.h);
+        const game::SimpleButton& banner = *shaped->bannerButton();
+        EXPECT_FLOAT_EQ(banner.localToGlobal({0, 0}).x, 2 * s.w - 80);
+        const engine::render::Rect onScreen = banner.bounds(&hud);
+        EXPECT_TRUE(testsupport::inside(onScreen, {0, 0, 2 * s.w, 2 * s.h}))
+            << "from " << onScreen.x << " to " << onScreen.right();
+        EXPECT_FALSE(testsupport::overlap(onScreen, shaped->getChildAt(0)->bounds(&hud)));
+    }
+    game::Launcher::screenSize = {0, 0, W, H};
 }
 
 TEST_F(FinalTest, PopsInWithItsButtonsBackOnTopAndEachRoadRunsOnce) {

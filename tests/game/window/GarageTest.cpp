@@ -178,6 +178,21 @@ TEST_F(GarageFlow, APhotoClosedAfterTheApplicationWentAwayLeavesTheGarageRunning
         << "the buttons work again";
 }
 
+TEST_F(GarageFlow, APhotoClosedAsSoonAsItShowsTakesItsDarkeningAlong) {
+    toShelf();
+    pick(0);
+    ASSERT_TRUE(runUntil([] { return garageShown(); }));
+    game::GarageHood& hood = *garage()->hood;
+    tap(hood.photoButton());
+    ASSERT_TRUE(runUntil([&] { return hood.closeButton() != nullptr; }));
+    tap(*hood.closeButton());  // before the darkening has begun
+    runFor(1.5);
+    EXPECT_EQ(hood.photoLayer().numChildren(), 0) << "the black cover stayed over the garage";
+    tap(hood.backButton());
+    ASSERT_TRUE(runUntil([] { return root().shelf()->parent() != nullptr; }, 5))
+        << "the buttons take touches again";
+}
+
 TEST_F(GarageFlow, TheStripPagesByItsButtonsAndAFingerDraggedFromAToolPaintsTheCar) {
     toShelf();
     pick(3);

@@ -29,6 +29,7 @@
 #include "game/window/MapButton.h"
 #include "tests/game/utils/BakedGroups.h"
 #include "tests/store/TempDir.h"
+#include "tests/support/RectChecks.h"
 
 using engine::display::TouchPhase;
 using game::Map;
@@ -332,7 +333,10 @@ TEST_F(MapTest, TheNewestSceneOpensWithAStarBurstAndWobblesAfterTheReturn) {
         if (auto* star = dynamic_cast<const game::Star*>(fourth.getChildAt(i)))
             stars.push_back(star);
     ASSERT_EQ(stars.size(), size_t(MapButton::SPARKS));
-    EXPECT_EQ(fourth.getChildAt(fourth.numChildren() - 1), &fourth.pin()) << "pin above stars";
+    const int pin = fourth.getChildIndex(&fourth.pin());
+    for (const game::Star* star : stars) EXPECT_LT(fourth.getChildIndex(star), pin);
+    for (int b = 0; b < MapButton::MAX_GIFTS; ++b)
+        EXPECT_GT(fourth.getChildIndex(&fourth.badge(b)), pin) << "the badges above the pin";
     advance(0.1);
     EXPECT_GT(stars[0]->x(), 0);
     EXPECT_NEAR(stars[0]->y(), 0, 1e-3);
@@ -346,10 +350,32 @@ TEST_F(MapTest, TheNewestSceneOpensWithAStarBurstAndWobblesAfterTheReturn) {
     MapButton& third = map->button(3);
     EXPECT_EQ(third.giftCount(), 3);
     for (int b = 0; b < 3; ++b) EXPECT_TRUE(third.badge(b).visible());
-    EXPECT_FLOAT_EQ(third.badge(0).x(), -27);
     finish({3, 1});
     EXPECT_EQ(third.giftCount(), 3);
     EXPECT_EQ(describe(onDisk()), "F0 F0 F0 F1 U");
+}
+
+// Every scene finished with three gifts: each badge stands on its own, over its pin's head rather
+// than on its tip, and on the screen.
+TEST_F(MapTest, EveryGiftBadgeStandsApartFromTheOthersAndOffThePinsTip) {
+    json stored = json::array();
+    for (int i = 0; i < SCENES; ++i)
+        stored.push_back({{"finished", true}, {"gifts", 3}, {"unlocked", true}});
+    makeMap(stored);
+    const engine::render::Rect screen{0, 0, 2 * W, 2 * H};
+    for (int i = 0; i < SCENES; ++i) {
+        const MapButton& button = map->button(i);
+        ASSERT_EQ(button.giftCount(), 3);
+        for (int b = 0; b < MapButton::MAX_GIFTS; ++b) {
+            SCOPED_TRACE("scene " + std::to_string(i) + ", badge " + std::to_string(b));
+            const engine::display::Image& badge = button.badge(b);
+            EXPECT_LE(badge.bounds(&button).bottom(), 0) << "above the pin's head, off its tip";
+            const engine::render::Rect onScreen = badge.bounds(&stage);
+            EXPECT_TRUE(testsupport::inside(onScreen, screen));
+            for (int other = 0; other < b; ++other)
+                EXPECT_FALSE(testsupport::overlap(onScreen, button.badge(other).bounds(&stage)));
+        }
+    }
 }
 
 TEST_F(MapTest, ATapLeadsToOneSceneAndTheCoverSwallowsEveryOtherTap) {

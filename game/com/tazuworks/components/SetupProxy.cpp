@@ -62,7 +62,10 @@ void SetupProxy::read(const std::string& address, bool fallback) {
             } else if (!fallback && !s.alternative.empty()) {
                 s.readingFallback = true;
                 read(s.alternative, true);
-            } else if (fallback && s.onError) {
+            } else if ((fallback || bytes) && s.onError) {
+                // The fallback failed too, or a main file that is there but broken has none to
+                // fall back on: the caller hears of it rather than waiting for ever. (A missing
+                // main file with no fallback named ends in neither callback.)
                 s.onError(error);
             }
         });

@@ -21,7 +21,8 @@ public:
 
     // Starts reading `address` (relative to the application folder); the
     // callbacks run in a later turn: onComplete when a file has loaded,
-    // onError when the fallback failed too.
+    // onError when the fallback failed too, or when the main file is not
+    // well-formed and no fallback is named (with one log line).
     static void init(const std::string& address = "setup.xml",
                      std::function<void()> onComplete = {},
                      std::function<void(const std::string& error)> onError = {});

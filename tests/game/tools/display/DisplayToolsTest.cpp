@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "game/tools/display/DisplayObjectUtil.h"
+#include "game/tools/display/FingerHold.h"
 #include "game/tools/display/HitArea.h"
 
 using engine::display::Image;
 using engine::display::Sprite;
+using engine::display::TouchPhase;
 using engine::render::Point;
 using engine::render::Rect;
 using engine::render::Texture;
 using game::DisplayObjectUtil;
+using game::FingerHold;
 using game::HitArea;
 
 TEST(HitArea, AnswersStrictlyWithinItsRadius) {
@@ -31,6 +35,64 @@ TEST(HitArea, AnswersStrictlyWithinItsRadius) {
         EXPECT_FALSE(area.hit({10, 20 + c.outside})) << c.radius;
         EXPECT_FALSE(area.hit({10 + c.outside * 0.6f, 20 + c.outside * 0.8f})) << c.radius;
     }
+}
+
+TEST(FingerHold, TheFirstFingerDragsUntilItLiftsAndNoOtherFingerTakesOverOrEndsTheDrag) {
+    // One step: a finger (id), its phase, the object it is on (0 or 1), and whether it drives
+    // the drag.
+    struct Step {
+        int finger;
+        TouchPhase phase;
+        int object;
+        bool drives;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"one finger",
+         {{1, TouchPhase::Began, 0, true},
+          {1, TouchPhase::Moved, 0, true},
+          {1, TouchPhase::Ended, 0, true},
+          {2, TouchPhase::Began, 0, true}}},
+        {"a second finger on the same object",
+         {{1, TouchPhase::Began, 0, true},
+          {2, TouchPhase::Began, 0, false},
+          {2, TouchPhase::Moved, 0, false},
+          {1, TouchPhase::Ended, 0, true},
+          {2, TouchPhase::Ended, 0, false}}},
+        {"a second finger on another object",
+         {{1, TouchPhase::Began, 0, true},
+          {2, TouchPhase::Began, 1, false},
+          {2, TouchPhase::Ended, 1, false},
+          {1, TouchPhase::Moved, 0, true}}},
+        {"the holding finger's lost end",
+         {{1, TouchPhase::Began, 0, true},
+          {1, TouchPhase::Began, 1, true},
+          {1, TouchPhase::Moved, 0, false},
+          {1, TouchPhase::Moved, 1, true}}},
+        {"moves and ends that began nowhere",
+         {{3, TouchPhase::Moved, 0, false}, {3, TouchPhase::Ended, 0, false}}},
+    };
+    for (const auto& c : cases) {
+        FingerHold hold;
+        Sprite objects[2];
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            engine::display::Touch touch{.id = s.finger, .phase = s.phase};
+            EXPECT_EQ(hold.take(touch, objects[s.object]), s.drives) << c.what << ", step " << i;
+        }
+    }
+}
+
+TEST(FingerHold, AHoldWhoseObjectIsGoneIsFree) {
+    FingerHold hold;
+    auto gone = std::make_unique<Sprite>();
+    ASSERT_TRUE(hold.take({.id = 1, .phase = TouchPhase::Began}, *gone));
+    gone.reset();
+    EXPECT_FALSE(hold.held());
+    Sprite other;
+    EXPECT_TRUE(hold.take({.id = 2, .phase = TouchPhase::Began}, other));
 }
 
 TEST(DisplayObjectUtil, ChangeParentKeepsThePlaceSizeAndAngleOnScreen) {

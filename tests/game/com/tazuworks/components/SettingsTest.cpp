@@ -4,11 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
+#include "game/log.h"
 
 using game::SetupProxy;
 namespace fs = std::filesystem;
@@ -49,11 +52,11 @@ protected:
         std::ofstream(dir / name) << text;
     }
 
-    Outcome start() {
+    Outcome start(bool nameFallback = true) {
         Outcome out;
         SetupProxy::init(
             "setup.xml", [&] { ++out.completes; }, [&](const std::string&) { ++out.errors; });
-        SetupProxy::setAlternativeXml("test/setup.xml");
+        if (nameFallback) SetupProxy::setAlternativeXml("test/setup.xml");
         EXPECT_EQ(out.completes + out.errors, 0);  // never inside init
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (out.completes + out.errors == 0 && std::chrono::steady_clock::now() < deadline) {
@@ -74,27 +77,35 @@ TEST_F(SettingsTest, WhichFileIsReadAndWhichCallbackRuns) {
     struct Case {
         const char* what;
         const char* main;      // nullptr: no file
-        const char* fallback;  // nullptr: no file
+        const char* fallback;  // nullptr: no file; "-": none named
         int completes, errors;
         std::optional<std::string> target;
+        int lines;  // written to the log
     };
     const Case cases[] = {
-        {"main file", kSettings, "<data><target>other</target></data>", 1, 0, "google"},
-        {"fallback only", nullptr, kSettings, 1, 0, "google"},
-        {"both missing", nullptr, nullptr, 0, 1, std::nullopt},
-        {"main malformed", "<data><target>x</data", kSettings, 1, 0, "google"},
-        {"both malformed", "<data", "<data", 0, 1, std::nullopt},
+        {"main file", kSettings, "<data><target>other</target></data>", 1, 0, "google", 0},
+        {"fallback only", nullptr, kSettings, 1, 0, "google", 0},
+        {"both missing", nullptr, nullptr, 0, 1, std::nullopt, 0},
+        {"main malformed", "<data><target>x</data", kSettings, 1, 0, "google", 1},
+        {"both malformed", "<data", "<data", 0, 1, std::nullopt, 2},
+        {"main malformed, no fallback named", "<data", "-", 0, 1, std::nullopt, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        std::vector<std::string> lines;
+        const auto sink = game::debugSink();
+        game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+        const bool named = !c.fallback || std::string(c.fallback) != "-";
         if (c.main) write("setup.xml", c.main);
-        if (c.fallback) write("test/setup.xml", c.fallback);
-        Outcome out = start();
+        if (c.fallback && named) write("test/setup.xml", c.fallback);
+        Outcome out = start(named);
+        game::debugSink() = sink;
         EXPECT_EQ(out.completes, c.completes);
         EXPECT_EQ(out.errors, c.errors);
         EXPECT_EQ(SetupProxy::loaded(), c.completes == 1);
         EXPECT_EQ(SetupProxy::getString("target"), c.target);
+        EXPECT_EQ(int(lines.size()), c.lines);
     }
 }
 
