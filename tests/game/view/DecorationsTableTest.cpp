@@ -147,12 +147,8 @@ TEST(StickerBoard, EveryStickerIsWholeOnTheScreenOnTheBoardAndApartOnEveryScreen
     ASSERT_TRUE(baked.load(game::AssetsOrganizer::GARAGE));
     const nlohmann::json layout = game::TransformEditor::instance().data();
     game::TransformEditor::instance().setData(*baked.assets->getObject("data"));
-    const struct {
-        const char* shape;
-        float w, h;
-    } shapes[] = {{"4:3", 480, 360}, {"3:2", 480, 320}, {"16:9", 4 * 320 / 2.25f, 320}};
-    for (const auto& s : shapes) {
-        SCOPED_TRACE(s.shape);
+    for (const auto& s : testsupport::SCREEN_SHAPES) {
+        SCOPED_TRACE(s.name);
         game::Launcher::screenSize = {0, 0, s.w, s.h};
         game::Garage garage(game::Services{*baked.assets});
         game::GarageHood& hood = *garage.hood;

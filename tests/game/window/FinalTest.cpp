@@ -56,12 +56,8 @@ protected:
 // On each screen shape the banner's centre stands 80 units in from the HUD's right edge and the
 // whole banner is on the screen, clear of the window's picture.
 TEST_F(FinalTest, TheBannerStandsEightyUnitsInFromTheHudsRightEdgeWhollyOnTheScreen) {
-    const struct {
-        const char* shape;
-        float w, h;
-    } shapes[] = {{"4:3", 480, 360}, {"3:2", 480, 320}, {"16:9", 4 * 320 / 2.25f, 320}};
-    for (const auto& s : shapes) {
-        SCOPED_TRACE(s.shape);
+    for (const auto& s : testsupport::SCREEN_SHAPES) {
+        SCOPED_TRACE(s.name);
         game::Launcher::screenSize = {0, 0, s.w, s.h};
         Stage hud{2 * s.w, 2 * s.h};
         Final* shaped = hud.add<Final>(*root->assets);
