@@ -1,5 +1,6 @@
 // Outside bytes as a store's database file: opened by the store (which reads it whole or moves
-// it aside), read back, then written to and flushed, as the game's saved progress is.
+// it aside), written to and flushed, as the game's saved progress is, then opened again: after
+// a flush that reported success the file must read back every value the store held.
 
 #include "engine/store/Store.h"
 
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,13 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directories(folder);
     std::ofstream(folder / "progress.sqlite", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    nlohmann::json held;
+    bool flushed = false;
     {
         engine::store::Store store("progress", folder);
-        nlohmann::json all = store.data();
-        store.set("fuzz", all.size());
-        store.flush();
+        store.set("fuzz", store.data().size());
+        flushed = store.flush();
+        held = store.data();
     }
+    // What a flush reported as written is what the next open reads.
     engine::store::Store again("progress", folder);
-    again.get("fuzz");
+    if (flushed && again.data() != held) {
+        std::fprintf(stderr, "flushed %s, read back %s\n", held.dump().c_str(),
+                     again.data().dump().c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -1,13 +1,16 @@
 #include "engine/app/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 
 #include "engine/app/MainQueue.h"
 #include "engine/app/SerialWorker.h"
@@ -48,6 +51,29 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// Every byte of the plain file open as `fd`; nothing for anything else, a read error or a file
+// too large to hold.
+std::optional<Files::Bytes> readPlainFile(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    Files::Bytes bytes;
+    std::array<uint8_t, 64 * 1024> chunk{};
+    try {
+        bytes.reserve(size_t(info.st_size));
+        while (true) {
+            ssize_t n = ::read(fd, chunk.data(), chunk.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) return bytes;
+            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
+        }
+    } catch (const std::length_error&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 fs::path Files::appDir() {
@@ -85,11 +111,13 @@ void Files::setStorageDir(fs::path dir) {
     storageDirSetting() = std::move(dir);
 }
 
+// Opened without waiting, since a named pipe without a writer would hold the reading thread
+// for good; only a plain file is read, so a folder, a pipe or a device gives nothing.
 std::optional<Files::Bytes> Files::read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<Bytes> bytes = readPlainFile(fd);
+    ::close(fd);
     return bytes;
 }
 

@@ -29,7 +29,8 @@ public:
     static std::filesystem::path storageDir();
     static void setStorageDir(std::filesystem::path dir);
 
-    // The whole file, or nothing when it cannot be read.
+    // The whole file, or nothing when it cannot be read or is no plain file (a folder, a
+    // pipe, a device); never an exception, never a wait.
     static std::optional<Bytes> read(const std::filesystem::path& path);
     static std::optional<std::string> readText(const std::filesystem::path& path);
 

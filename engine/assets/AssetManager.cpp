@@ -90,6 +90,8 @@ void AssetManager::enqueue(const fs::path& fileOrFolder) {
         for (auto it = fs::recursive_directory_iterator(fileOrFolder, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file(ec)) found.push_back(it->path());
+        // A folder with nothing in it is most often one left where a file was named.
+        if (found.empty()) logLine("nothing to load in " + fileOrFolder.string());
         std::sort(found.begin(), found.end());
         queue_.insert(queue_.end(), found.begin(), found.end());
     } else {

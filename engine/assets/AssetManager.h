@@ -38,7 +38,7 @@ public:
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
-    // Queues a file, or every file below a folder.
+    // Queues a file, or every file below a folder (one log line when it holds none).
     void enqueue(const std::filesystem::path& fileOrFolder);
     // Loads the queue. Progress (0 to 1) and completion come on the main thread
     // in later turns; a load asked for while one runs starts after it.

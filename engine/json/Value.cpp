@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "engine/json/Document.h"
 #include "engine/json/Error.h"
@@ -20,6 +21,16 @@ double Value::number() const {
     if (!node_->is_number()) fail("expected a number");
     double value = node_->get<double>();
     if (!std::isfinite(value)) fail("expected a finite number");
+    return value;
+}
+
+double Value::numberWithin(double limit) const {
+    double value = number();
+    if (std::abs(value) > limit) {
+        std::ostringstream range;
+        range << "expected a number from " << -limit << " to " << limit;
+        fail(range.str());
+    }
     return value;
 }
 

@@ -25,8 +25,9 @@ public:
     const nlohmann::json& raw() const { return *node_; }
 
     // This value as a type; each fails unless the value is of it.
-    double number() const;  // finite
-    int integer() const;    // whole and within int
+    double number() const;                    // finite
+    double numberWithin(double limit) const;  // from -limit to limit
+    int integer() const;                      // whole and within int
     bool boolean() const;
     std::string text() const;
     Value object() const;

@@ -61,6 +61,11 @@ bool isBadFile(const Failure& failure, const fs::path& file) {
     return fs::exists(status) && !fs::is_regular_file(status);
 }
 
+Failure run(sqlite3* db, const char* sql) {
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? Failure{} : lastFailure(db, code);
+}
+
 // Write-ahead log with a sync on every commit: a commit is durable once it returns,
 // and a crash at any point leaves the last commit readable.
 Failure configure(sqlite3* db) {
@@ -68,8 +73,7 @@ Failure configure(sqlite3* db) {
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
-    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK ? Failure{} : lastFailure(db, code);
+    return run(db, sql);
 }
 
 Failure checkIntegrity(sqlite3* db) {
@@ -89,24 +93,41 @@ std::optional<std::string> columnText(sqlite3_stmt* statement, int column) {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-bool hasEntries(sqlite3* db, Failure& failure) {
-    // Table names are compared without regard to case, as SQLite itself does: a table
-    // spelt "Entries" is the one every statement here reads and writes.
-    Statement find =
-        prepare(db, "SELECT 1 FROM sqlite_master WHERE name = 'entries' COLLATE NOCASE", failure);
+// Whether `sql` gives a first row; a failure to run it goes to `failure`.
+bool hasRow(sqlite3* db, const char* sql, Failure& failure) {
+    Statement statement = prepare(db, sql, failure);
     if (failure) return false;
-    int code = sqlite3_step(find.get());
+    int code = sqlite3_step(statement.get());
     if (code != SQLITE_ROW && code != SQLITE_DONE) failure = lastFailure(db, code);
     return code == SQLITE_ROW;
 }
 
-Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
+// SQLite's own refusal of a statement on the store's table (a column it lacks, a view that
+// does not resolve) says the file is not a store's.
+Failure notAStore(const Failure& failure) {
+    if (failure.code != SQLITE_ERROR) return failure;
+    return {SQLITE_CORRUPT, "the entries table is not a store's (" + failure.text + ")"};
+}
+
+// The store's table is found as SQLite finds it for every statement here (by the statements
+// the schema holds, whatever the case of the name): the table is absent only when SQLite
+// finds none. A file without it holds nothing else, or it is not a store's.
+Failure findEntries(sqlite3* db, bool& found) {
     Failure failure;
-    if (!hasEntries(db, failure)) return failure;
-    Statement select = prepare(db, "SELECT key, value FROM entries", failure);
-    if (failure.code == SQLITE_ERROR)
-        return {SQLITE_CORRUPT, "the entries table is not a store's (" + failure.text + ")"};
+    found = hasRow(db, "PRAGMA table_info(entries)", failure);
+    if (failure || found) return notAStore(failure);
+    bool holdsOther = hasRow(db, "SELECT 1 FROM sqlite_master", failure);
     if (failure) return failure;
+    return holdsOther ? Failure{SQLITE_CORRUPT, "the file holds tables but not a store's"}
+                      : Failure{};
+}
+
+Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
+    bool found = false;
+    if (Failure failure = findEntries(db, found); failure || !found) return failure;
+    Failure failure;
+    Statement select = prepare(db, "SELECT key, value FROM entries", failure);
+    if (failure) return notAStore(failure);
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::optional<std::string> key = columnText(select.get(), 0);
@@ -119,6 +140,13 @@ Failure readAll(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
     return code == SQLITE_DONE ? Failure{} : lastFailure(db, code);
 }
 
+// The file as an open reads it: checked whole, then every entry. Inside a transaction the
+// changes made so far are part of it.
+Failure readStore(sqlite3* db, std::map<std::string, nlohmann::json>& values) {
+    if (Failure failure = checkIntegrity(db)) return failure;
+    return readAll(db, values);
+}
+
 Failure openAndRead(const fs::path& file, sqlite3*& db,
                     std::map<std::string, nlohmann::json>& values) {
     int code =
@@ -129,10 +157,18 @@ Failure openAndRead(const fs::path& file, sqlite3*& db,
     // log into it nor delete the log, and nothing is written: a file found bad is
     // moved aside as it was.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (Failure failure = checkIntegrity(db)) return failure;
-    if (Failure failure = readAll(db, values)) return failure;
+    if (Failure failure = readStore(db, values)) return failure;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return configure(db);
+}
+
+// Whether the file, as the next open would read it, holds exactly `expected`.
+Failure readsBack(sqlite3* db, const std::map<std::string, nlohmann::json>& expected) {
+    std::map<std::string, nlohmann::json> found;
+    if (Failure failure = readStore(db, found))
+        return {failure.code, "the file would not read back: " + failure.text};
+    if (found != expected) return {SQLITE_MISMATCH, "the file does not read back what was written"};
+    return {};
 }
 
 bool isBusy(const Failure& failure) {
@@ -153,8 +189,34 @@ Failure openAndReadWaiting(const fs::path& file, sqlite3*& db,
     }
 }
 
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// Writes the `unsaved` keys of `values` and commits only once the file reads back all of
+// `values`, each written one as its stored text parses.
+Failure writeChanges(sqlite3* db, const std::map<std::string, nlohmann::json>& values,
+                     const std::set<std::string>& unsaved) {
+    if (Failure failure = run(db, "BEGIN IMMEDIATE")) return failure;
+    std::map<std::string, nlohmann::json> expected = values;
+    Failure failure;
+    Statement upsert = prepare(db,
+                               "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                               failure);
+    if (failure) return failure;
+    for (const std::string& key : unsaved) {
+        // Strings that are not valid UTF-8 are stored with replacement characters.
+        std::string text =
+            values.at(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        expected[key] = json::parseBounded(text);
+        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert.get(), 2, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+        if (int code = sqlite3_step(upsert.get()); code != SQLITE_DONE)
+            return lastFailure(db, code);
+        sqlite3_reset(upsert.get());
+    }
+    upsert.reset();
+    if (Failure unreadable = readsBack(db, expected)) return unreadable;
+    return run(db, "COMMIT");
 }
 
 bool isValidName(const std::string& name) {
@@ -248,36 +310,13 @@ bool Store::flush() {
         return false;
     }
     if (unsaved_.empty()) return true;
-    if (!writeChanges()) {
-        log("flush of " + file_.string() + " failed (" + sqlite3_errmsg(db_) + ")");
-        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+    if (Failure failure = writeChanges(db_, values_, unsaved_)) {
+        log("flush of " + file_.string() + " failed (" + failure.text + ")");
+        if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK");
         return false;
     }
     unsaved_.clear();
     return true;
-}
-
-bool Store::writeChanges() {
-    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
-    Failure failure;
-    Statement upsert = prepare(db_,
-                               "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                               failure);
-    if (failure) return false;
-    for (const std::string& key : unsaved_) {
-        // Strings that are not valid UTF-8 are stored with replacement characters.
-        std::string text =
-            values_.at(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_text(upsert.get(), 2, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-        if (sqlite3_step(upsert.get()) != SQLITE_DONE) return false;
-        sqlite3_reset(upsert.get());
-    }
-    upsert.reset();
-    return exec(db_, "COMMIT");
 }
 
 nlohmann::json Store::data() const {

@@ -17,8 +17,9 @@ namespace engine::store {
 class Store {
 public:
     // Opens (or creates) `directory`/`name`.sqlite. A file SQLite finds corrupt or not a
-    // database, or whose contents are not a store's, is moved aside with one log line and
-    // the store starts empty. A busy file is waited for a bounded time. Any other failure
+    // database, or whose contents are not a store's (a table of entries SQLite resolves but
+    // the store cannot read, or other tables without one), is moved aside with one log line
+    // and the store starts empty. A busy file is waited for a bounded time. Any other failure
     // (a full disk, a lock held too long) leaves the file as it is: one log line, and
     // changes stay in memory without being saved. Names are limited to letters, digits,
     // '_', '-' and '.', not starting with '.'; others throw std::invalid_argument.
@@ -32,8 +33,10 @@ public:
     std::optional<nlohmann::json> get(const std::string& key) const;
     void set(const std::string& key, nlohmann::json value);
 
-    // Commits every change since the last successful flush. False when the changes
-    // could not be written; they are kept and the next flush tries again.
+    // Commits every change since the last successful flush, once the file reads back, as
+    // the next open reads it, every value held. False when the changes could not be
+    // written or would not read back (the file keeps what it held); they are kept and the
+    // next flush tries again.
     bool flush();
 
     // Every key and value held, as one JSON object (for error reports).
@@ -46,7 +49,6 @@ private:
     void open();
     std::optional<std::filesystem::path> moveAside() const;
     void closeDatabase();
-    bool writeChanges();
     void log(std::string message) const;
 
     std::string name_;

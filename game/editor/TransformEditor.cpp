@@ -20,12 +20,18 @@ bool made = false;
 const std::initializer_list<std::string_view> LAYOUT_KEYS = {"x", "y", "scaleX", "scaleY",
                                                              "rotation"};
 
-// The entry's layout keys, each a number; throws engine::json::Error naming the bad one.
+double limitOf(std::string_view key) {
+    return key == "x" || key == "y" ? TransformEditor::MAX_PLACE : TransformEditor::MAX_SCALE;
+}
+
+// The entry's layout keys, each a number within its limit; throws engine::json::Error naming the
+// bad one.
 nlohmann::json layoutOf(const engine::json::Value& entry) {
     entry.keys(LAYOUT_KEYS);
     nlohmann::json layout = nlohmann::json::object();
     for (std::string_view key : LAYOUT_KEYS)
-        if (auto value = entry.find(key)) layout[std::string(key)] = value->number();
+        if (auto value = entry.find(key))
+            layout[std::string(key)] = value->numberWithin(limitOf(key));
     return layout;
 }
 

@@ -1,6 +1,7 @@
 #include "game/proxy/GroundBlockDataItem2.h"
 
 #include "engine/json/Value.h"
+#include "game/proxy/LevelBounds.h"
 
 namespace game {
 
@@ -8,8 +9,10 @@ GroundBlockDataItem2::GroundBlockDataItem2(const engine::json::Value& value) {
     auto block = value.keys({"id", "name", "itemsArray"});
     id = block.integer("id", 0);
     name = block.text("name");
-    for (const auto& item : block.elements("itemsArray"))
-        itemsArray.push_back(GroundItem::fromJSON(item));
+    auto items = block.find("itemsArray");
+    if (!items) return;
+    level::checkCount(*items, level::MAX_BLOCK_ITEMS, "items", "block");
+    for (const auto& item : items->elements()) itemsArray.push_back(GroundItem::fromJSON(item));
 }
 
 std::string GroundBlockDataItem2::toString() const { return name + " " + std::to_string(id); }

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/json/Document.h"
 #include "engine/json/Value.h"
 #include "game/log.h"
+#include "game/proxy/LevelBounds.h"
 
 namespace game {
 
@@ -15,7 +17,33 @@ namespace {
 
 GroundData2::Pos readPos(const engine::json::Value& pos) {
     auto p = pos.keys({"x", "y", "length"});
-    return {p.number("x"), p.number("y"), p.number("length", 0)};
+    auto length = p.find("length");
+    return {p.at("x").numberWithin(level::MAX_COORDINATE),
+            p.at("y").numberWithin(level::MAX_COORDINATE),
+            length ? length->numberWithin(level::MAX_COORDINATE) : 0};
+}
+
+nlohmann::json readSetup(const engine::json::Value& file) {
+    auto setup = file.find("setup");
+    if (!setup) return nlohmann::json::object();
+    level::checkNumbers(setup->object(), level::MAX_TUNING);
+    return setup->raw();
+}
+
+// The blocks in order, refused past the bounds of a level: too many blocks before any is read,
+// too many items in all as soon as the block that passes the bound is read.
+std::vector<GroundBlockDataItem2> readBlocks(const engine::json::Value& list) {
+    level::checkCount(list, level::MAX_BLOCKS, "blocks", "level");
+    std::vector<GroundBlockDataItem2> blocks;
+    std::size_t items = 0;
+    for (const auto& block : list.elements()) {
+        blocks.emplace_back(block);
+        items += blocks.back().itemsArray.size();
+        if (items > level::MAX_ITEMS)
+            block.fail("more than the " + std::to_string(level::MAX_ITEMS) +
+                       " items a level may hold");
+    }
+    return blocks;
 }
 
 }  // namespace
@@ -25,13 +53,12 @@ void GroundData2::dataFromJSON(const engine::json::Value& value) {
     startPos = readPos(file.object("startPos"));
     if (auto finish = file.find("finishPos")) finishPos = readPos(finish->object());
     finishBlock = file.integer("finishBlock", 0);
-    setup = file.has("setup") ? file.object("setup").raw() : nlohmann::json::object();
+    setup = readSetup(file);
 
     auto list =
         engine::json::Document::parse(file.text("dataString"), file.at("dataString").where(),
                                       [](const std::string& line) { trace(line); });
-    std::vector<GroundBlockDataItem2> blocks;
-    for (const auto& block : list.root().array().elements()) blocks.emplace_back(block);
+    std::vector<GroundBlockDataItem2> blocks = readBlocks(list.root());
     if (blocks.empty()) file.at("dataString").fail("the block list is empty");
     blocks_ = std::move(blocks);
 }

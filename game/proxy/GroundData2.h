@@ -26,7 +26,8 @@ public:
 
     // Fills the record from the parsed file; the block list comes from the JSON text under
     // "dataString". Throws engine::json::Error (naming the file and the key path) for a record
-    // the level run cannot play: a missing number, a block list that does not parse or is empty.
+    // the level run cannot play: a missing number, a block list that does not parse or is empty,
+    // anything past the bounds of a level (LevelBounds.h).
     void dataFromJSON(const engine::json::Value& file);
 
     // The block at |i| mod the number of blocks.

@@ -1,19 +1,26 @@
 #include "game/proxy/GroundItem.h"
 
 #include "engine/json/Bounded.h"
+#include "engine/json/Document.h"
 #include "engine/json/Value.h"
 #include "game/log.h"
+#include "game/proxy/LevelBounds.h"
 
 namespace game {
 
 namespace {
 
-// The parameters as an object: empty for none, "null", a failed parse or a non-object.
-nlohmann::json parseParams(const std::string& type, const std::string& params) {
+// The parameters as an object: empty for none, "null", a failed parse or a non-object. Their
+// numbers are bounded as the item's own are, each failing with its key path under `where`.
+nlohmann::json parseParams(const std::string& type, const std::string& params,
+                           const std::string& where) {
     if (params.empty()) return nlohmann::json::object();
     auto parsed = engine::json::parseBounded(params);
     if (parsed.is_discarded()) trace("Wrong params: " + type + " :: " + params);
-    return parsed.is_object() ? parsed : nlohmann::json::object();
+    if (!parsed.is_object()) return nlohmann::json::object();
+    engine::json::Document document(std::move(parsed), where);
+    level::checkNumbers(document.root(), level::MAX_COORDINATE);
+    return document.root().raw();
 }
 
 }  // namespace
@@ -24,19 +31,20 @@ GroundItem GroundItem::fromJSON(const engine::json::Value& value) {
                          "destroyed", "scale"});
     GroundItem item;
     item.type = v.text("type", "");
-    item.x = v.number("x");
-    item.y = v.number("y");
-    item.scaleX = v.number("scaleX");
-    item.scaleY = v.number("scaleY");
-    item.rotation = v.number("rotation");
+    item.x = v.at("x").numberWithin(level::MAX_COORDINATE);
+    item.y = v.at("y").numberWithin(level::MAX_COORDINATE);
+    item.scaleX = v.at("scaleX").numberWithin(level::MAX_SCALE);
+    item.scaleY = v.at("scaleY").numberWithin(level::MAX_SCALE);
+    item.rotation = v.at("rotation").numberWithin(level::MAX_COORDINATE);
     item.isDynamic = v.boolean("isDynamic", false);
     item.graphic = v.boolean("graphic", false);
     item.complex = v.boolean("complex", false);
-    item.planb = v.number("planb");
+    item.planb = v.at("planb").numberWithin(level::MAX_COORDINATE);
     item.params = v.text("params", "");
     item.cowsObs = v.boolean("cowsObs", false);
     item.index = v.integer("index", 0);
-    item.paramsObject = parseParams(item.type, item.params);
+    if (auto params = v.find("params"))
+        item.paramsObject = parseParams(item.type, item.params, params->where());
     return item;
 }
 

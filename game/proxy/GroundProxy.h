@@ -29,12 +29,16 @@ public:
     // The records read so far, by scene index.
     std::map<int, std::unique_ptr<GroundData2>> scenes;
 
-    // Hands the scene's record to `callback`: at once when cached, else after reading the file.
+    // Hands the scene's record to `callback`: at once when cached, else after reading the file
+    // (in a later turn; a file past the bytes of a level is not read at all).
     // A request made while another reads replaces it: only the later callback is called.
     void getScene(int index, SceneCallback callback);
 
 private:
-    void onRead(int index, int request);
+    // `fits`: the file was within a level's bytes and was read.
+    void onRead(int index, int request, bool fits);
+    // The record of the file read for the scene, or nullptr after one log line.
+    std::unique_ptr<GroundData2> parse(int index) const;
 
     engine::assets::AssetManager& assets_;
     SceneCallback pending_;

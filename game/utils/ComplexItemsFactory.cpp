@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
@@ -140,7 +141,9 @@ std::unique_ptr<DisplayObject> ComplexItemsFactory::createDecoration(GroundItem&
         clip->start();
         return clip;
     }
-    return centred(assets_.getTexture(item.type));  // an absent texture shows nothing
+    auto texture = assets_.getTexture(item.type);
+    if (!texture && leftOut) leftOut("Decoration not created: no picture '" + item.type + "'");
+    return centred(std::move(texture));  // an absent texture shows nothing
 }
 
 std::unique_ptr<DisplayObject> ComplexItemsFactory::finishTop() {
@@ -171,12 +174,23 @@ std::shared_ptr<Body> ComplexItemsFactory::createBody(GroundItem& item, Vec2 ori
                                                       const Target& target) {
     Vec2 at = origin + Vec2{item.x, item.y};
     if (item.type == "stick3" || item.type == "kaulas") return stick(item, at, target);
-    if (item.type == "chain") chain(item, at, target);
-    if (item.destroyed) return nullptr;
-    if (item.type == "pickupItem") pickup(item, at, target);
-    if (item.type == "finish_place") finishPlace(item, at, target);
-    if (item.type == "gift") gift(item, at, target);
-    if (item.type == "trigger") trigger(item, at, target);
+    if (item.type == "chain") {
+        chain(item, at, target);
+        return nullptr;
+    }
+    // The sensor kinds; a collected or fired one is not built again.
+    using Make = void (ComplexItemsFactory::*)(GroundItem&, Vec2, const Target&);
+    const std::pair<const char*, Make> sensors[] = {
+        {"pickupItem", &ComplexItemsFactory::pickup},
+        {"finish_place", &ComplexItemsFactory::finishPlace},
+        {"gift", &ComplexItemsFactory::gift},
+        {"trigger", &ComplexItemsFactory::trigger}};
+    for (const auto& [kind, make] : sensors) {
+        if (item.type != kind) continue;
+        if (!item.destroyed) (this->*make)(item, at, target);
+        return nullptr;
+    }
+    if (leftOut) leftOut("Item not created: no composite kind '" + item.type + "'");
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // the sensors of pickups, gifts, triggers and the finish place with their views, the pinned
 // sticks and the hanging chains. It links each finish place with its scene's finish top.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     LockedItemsMgr* lockedItems = nullptr;
     // Where a trigger's `sound` loops; without it triggers are silent.
     DistanceSoundMgr* distanceSounds = nullptr;
+    // Told what cannot be built, in one line: a decoration without a picture, an unknown kind.
+    std::function<void(const std::string& line)> leftOut;
 
     // The decoration's picture, not yet placed; an image of an absent texture shows nothing.
     std::unique_ptr<engine::display::DisplayObject> createDecoration(GroundItem& item);

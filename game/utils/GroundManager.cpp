@@ -212,6 +212,11 @@ GroundManager::GroundManager(const engine::assets::AssetManager& assets, GroundP
                        DEFAULT_HIT_SOUND);
     ObjectPool::instance().registerPool<Dust>(DUST_POOL_SIZE);
     onSplash = [&assets](const SplashAt& at) { throwSplash(assets, at); };
+    factory_->leftOut = [this](const std::string& line) { leftOut(line); };
+}
+
+void GroundManager::leftOut(const std::string& line) {
+    if (leftOut_.insert(line).second) trace(line);
 }
 
 GroundManager::~GroundManager() = default;
@@ -257,6 +262,7 @@ void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite
     factory_->distanceSounds = distanceSounds;
     startClip_ = nullptr;
     finished_ = false;
+    leftOut_.clear();
     display_ = &display;
     space_ = &space;
     planA_ = &planA;
@@ -304,6 +310,7 @@ GroundManager::Block GroundManager::createGroundBlock(int k) {
 void GroundManager::addGround(Block& block, GroundBlockDataItem2& entry) {
     using engine::display::Image;
     auto picture = assets_.getTexture(entry.name);
+    if (!picture) leftOut("Ground picture missing: '" + entry.name + "'");
     block.sprite = display_->add<Sprite>();
     block.sprite->setPosition(float(block.body->position().x), float(block.body->position().y));
     block.sprite->setScaleX(GROUND_SCALE_X);
@@ -355,7 +362,7 @@ void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) 
     try {
         body = PhysicsData::createBody(item.type);
     } catch (const std::exception& error) {
-        log("Body not created:", error.what());
+        leftOut(std::string("Body not created: ") + error.what());
         return;
     }
     body->setPosition(at);

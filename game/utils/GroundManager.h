@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ private:
     void addPlainBody(Block& block, const GroundItem& item, engine::physics::Vec2 at);
     void addPicture(engine::physics::Body& body, const GroundItem& item);
     void addSurfaceBand(engine::physics::Body& body, const GroundItem& item);
+    // Logs what cannot be built, once per play for each line.
+    void leftOut(const std::string& line);
     void makeListeners();
     void impactDust(const Callback& callback);
     void skidDust(const Callback& callback);
@@ -185,7 +188,8 @@ private:
     Char* driver_ = nullptr;
     ArmatureClip* startClip_ = nullptr;
     int startClipBlock_ = 0;
-    bool finished_ = false;  // the finish has run in this play
+    bool finished_ = false;          // the finish has run in this play
+    std::set<std::string> leftOut_;  // logged in this play
 };
 
 }  // namespace game

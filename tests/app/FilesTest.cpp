@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/app/Browser.h"
@@ -68,6 +72,41 @@ TEST(Files, AWriteThatCannotLandReportsItsError) {
     EXPECT_TRUE(called);
     EXPECT_NE(error.find("inside"), std::string::npos);
     EXPECT_FALSE(Files::read(dir / "missing").has_value());
+}
+
+// Whatever stands at the path, a read ends with the bytes of a file or with nothing, never
+// with an exception, a wait for a writer or a read without end.
+TEST(Files, AReadGivesTheFileOrNothingWhateverStandsThere) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "abc"; }, "abc"},
+        {"an empty file", [](const fs::path& at) { std::ofstream{at}; }, ""},
+        {"nothing", [](const fs::path&) {}, std::nullopt},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, std::nullopt},
+        {"a named pipe without a writer", [](const fs::path& at) { mkfifo(at.c_str(), 0600); },
+         std::nullopt},
+        {"a device without end", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         std::nullopt},
+    };
+    fs::path dir = freshDir("kinds");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path at = dir / c.what;
+        c.make(at);
+        auto text = [](const std::optional<Files::Bytes>& bytes) -> std::optional<std::string> {
+            if (!bytes) return std::nullopt;
+            return std::string(bytes->begin(), bytes->end());
+        };
+        EXPECT_EQ(text(Files::read(at)), c.read);
+        std::optional<std::optional<Files::Bytes>> delivered;
+        Files::readAsync(at, [&](std::optional<Files::Bytes> bytes) { delivered = bytes; });
+        ASSERT_TRUE(drainUntil([&] { return delivered.has_value(); }));
+        EXPECT_EQ(text(*delivered), c.read);
+    }
 }
 
 TEST(Files, AWriterKilledMidWriteLeavesTheOldOrTheNewContentWhole) {

@@ -91,15 +91,22 @@ TEST(AssetManager, ServesObjectsBytesAndLooseTexturesByName) {
 }
 
 TEST(AssetManager, BrokenAndMissingFilesAreLoggedAndTheRestStillLoads) {
+    // An empty folder where a file is named, as a folder left in place of the file is.
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("assets-folder-" + std::to_string(getpid())) / "sheet.xml";
+    std::filesystem::create_directories(folder);
     AssetManager assets;
+    testing::internal::CaptureStderr();
     assets.enqueue(kFixtures + "/assets_broken");
     assets.enqueue(kFixtures + "/no_such_file.png");
+    assets.enqueue(folder);
     assets.enqueue(kFixtures + "/assets_ok/data.json");
-    testing::internal::CaptureStderr();
     LoadResult result = loadAll(assets);
     std::string log = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(folder.parent_path());
     EXPECT_EQ(result.completions, 1);
-    for (const char* name : {"broken.png", "broken.xml", "broken.json", "no_such_file.png"})
+    for (const char* name :
+         {"broken.png", "broken.xml", "broken.json", "no_such_file.png", "sheet.xml"})
         EXPECT_NE(log.find(name), std::string::npos) << "no log line names " << name;
     EXPECT_NE(assets.getObject("data"), nullptr);
     // Absent names answer "absent" and nothing worse.

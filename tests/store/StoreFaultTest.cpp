@@ -93,6 +93,19 @@ const Fault FAULTS[] = {
          EXPECT_TRUE(store.flush());
      },
      {{"map", GOOD["map"]}, {"gifts", 3}}},
+    // SQLite resolves its tables by the statements the schema holds, not by the name column
+    // beside them: a name held as a blob still names the store's table.
+    {"table name held as a blob",
+     [](const fs::path& dir) {
+         runSql(dir / "map_state.sqlite",
+                "PRAGMA writable_schema=ON;"
+                "UPDATE sqlite_master SET name = CAST(name AS BLOB) WHERE name = 'entries';");
+         Store store("map_state", dir);
+         EXPECT_EQ(store.data(), GOOD);
+         store.set("gifts", 3);
+         EXPECT_TRUE(store.flush());
+     },
+     {{"map", GOOD["map"]}, {"gifts", 3}}},
     {"file busy at open for a moment",
      [](const fs::path& dir) {
          auto lock = std::make_unique<HeldLock>(dir / "map_state.sqlite");

@@ -63,6 +63,12 @@ const BadFile BAD_FILES[] = {
      }},
     {"another program's database",
      [](const fs::path& file) { runSql(file, "CREATE TABLE entries(id INTEGER);"); }},
+    {"another program's tables beside no store's",
+     [](const fs::path& file) {
+         runSql(file,
+                "CREATE TABLE scores(name TEXT, points INTEGER);"
+                "INSERT INTO scores VALUES('first', 12);");
+     }},
     {"a folder in its place", [](const fs::path& file) { fs::create_directory(file); }},
 };
 
@@ -96,6 +102,52 @@ TEST(StoreRecovery, BadFileIsMovedAsideWithOneLogLineAndTheStoreStartsEmpty) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Store("map_state", dir.path()).get("map"), json::array({1}));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+// Files a store reads whole but cannot write as it reads them: a flush there reports failure
+// and leaves the file holding what it held.
+struct UnfaithfulFile {
+    const char* what;
+    const char* schema;
+    const char* key;
+    json value;
+};
+
+const UnfaithfulFile UNFAITHFUL_FILES[] = {
+    {"a trigger that drops what is written",
+     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+     "INSERT INTO entries VALUES('map', '[1,2,3]');"
+     "CREATE TRIGGER drop_new AFTER INSERT ON entries BEGIN "
+     "DELETE FROM entries WHERE key = new.key; END;",
+     "gifts", 3},
+    {"a value column that keeps numbers as reals",
+     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL);"
+     "INSERT INTO entries VALUES('map', '[1,2,3]');",
+     "ratio", 0.1 + 0.2},
+    {"a key column that folds letter case",
+     "CREATE TABLE entries(key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+     "INSERT INTO entries VALUES('map', '[1,2,3]');",
+     "MAP", "other"},
+};
+
+TEST(StoreRecovery, AFlushIsDoneOnlyWhenTheNextOpenReadsItBack) {
+    const json held = {{"map", json::array({1, 2, 3})}};
+    for (const UnfaithfulFile& file : UNFAITHFUL_FILES) {
+        SCOPED_TRACE(file.what);
+        TempDir dir;
+        runSql(dir.path() / "map_state.sqlite", file.schema);
+        {
+            Store store("map_state", dir.path());
+            ASSERT_EQ(store.data(), held);
+            store.set(file.key, file.value);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(store.flush());
+            std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(countLines(log), 1) << log;
+            EXPECT_EQ(store.get(file.key), file.value);
+        }
+        EXPECT_EQ(Store("map_state", dir.path()).data(), held);
     }
 }
 

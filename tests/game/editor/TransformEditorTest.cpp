@@ -50,23 +50,29 @@ TEST(TransformEditor, ABadEntryIsLeftOutWithOneLogLineAndTheRestApplies) {
         "wrong_type": {"x": "120", "y": 40},
         "not_a_record": 7,
         "extra_key": {"x": 11, "alpha": 0.5},
-        "good": {"x": 50, "rotation": 0.25}
+        "good": {"x": 50, "rotation": 0.25},
+        "off_every_screen": {"x": 1e300, "y": 40},
+        "scaled_past_sight": {"x": 12, "scaleY": -1e300}
     })"));
     game::debugSink() = saved;
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "assets/editor/data.json: extra_key: unknown key \"alpha\"",
-                         "assets/editor/data.json: not_a_record: expected an object",
-                         "assets/editor/data.json: wrong_type.x: expected a number",
-                     }));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "assets/editor/data.json: extra_key: unknown key \"alpha\"",
+                  "assets/editor/data.json: not_a_record: expected an object",
+                  "assets/editor/data.json: off_every_screen.x: expected a number from -100000 to "
+                  "100000",
+                  "assets/editor/data.json: scaled_past_sight.scaleY: expected a number from -1000 "
+                  "to 1000",
+                  "assets/editor/data.json: wrong_type.x: expected a number",
+              }));
     struct Case {
         const char* id;
         float x, y, rotation, alpha;
     };
     const Case cases[] = {
-        {"wrong_type", 3, 5, 0, 1},
-        {"not_a_record", 3, 5, 0, 1},
-        {"extra_key", 11, 5, 0, 1},
-        {"good", 50, 5, 0.25f, 1},
+        {"wrong_type", 3, 5, 0, 1},       {"not_a_record", 3, 5, 0, 1},
+        {"extra_key", 11, 5, 0, 1},       {"good", 50, 5, 0.25f, 1},
+        {"off_every_screen", 3, 5, 0, 1}, {"scaled_past_sight", 3, 5, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

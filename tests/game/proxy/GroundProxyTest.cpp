@@ -48,11 +48,23 @@ json level(json blocks, json setup = json::object()) {
             {"dataString", blocks.dump()}};
 }
 
-json blocks(int n) {
+// `n` blocks of `items` bricks each, every brick with its numbers alone.
+json blocks(int n, int items = 1) {
+    const json brick = {{"type", "brick"}, {"x", 10},       {"y", 20},   {"scaleX", 1},
+                        {"scaleY", 1},     {"rotation", 0}, {"planb", 1}};
     json list = json::array();
     for (int i = 0; i < n; ++i)
-        list.push_back({{"id", i}, {"name", "ground4"}, {"itemsArray", {item("brick")}}});
+        list.push_back({{"id", i}, {"name", "ground4"}, {"itemsArray", json::array()}});
+    for (auto& block : list)
+        for (int j = 0; j < items; ++j) block["itemsArray"].push_back(brick);
     return list;
+}
+
+// One block whose one item has `key` set to `value`.
+json withItem(const std::string& key, json value) {
+    json list = blocks(1);
+    list[0]["itemsArray"][0][key] = std::move(value);
+    return level(list);
 }
 
 class Levels : public ::testing::Test {
@@ -174,9 +186,13 @@ TEST_F(Levels, AFileThatCannotBePlayedGivesOneLineAndNoRecord) {
     badList["dataString"] = "[{";
     json hugeNumber = level(blocks(1));
     hugeNumber["dataString"] = "[{\"id\": 1e8000}]";
+    json farStart = level(blocks(1));
+    farStart["startPos"]["y"] = 1e300;
+    // Past the byte bound by blanks alone: a sound file in every other way.
+    const std::string padded = level(blocks(1)).dump() + std::string(1 << 20, ' ');
     struct Case {
         std::string text;  // empty: no file at all
-        const char* says;
+        std::string says;
     };
     const std::vector<Case> cases = {
         {"", "level_1.json: missing"},
@@ -187,6 +203,20 @@ TEST_F(Levels, AFileThatCannotBePlayedGivesOneLineAndNoRecord) {
         {level(noNumber).dump(), ".x: missing"},
         {noStart.dump(), "level_7.json: startPos: missing"},
         {hugeNumber.dump(), "the JSON does not parse: number overflow parsing '1e8000'"},
+        {padded, "level_9.json: " + std::to_string(padded.size()) +
+                     " bytes, more than the 1048576 a level file may hold"},
+        {level(blocks(1025)).dump(), "level_10.json: dataString: 1025 blocks, more than the 1024"},
+        {level(blocks(2, 257)).dump(),
+         "[0].itemsArray: 257 items, more than the 256 a block may hold"},
+        {level(blocks(17, 250)).dump(), "[16]: more than the 4096 items a level may hold"},
+        {withItem("x", 1e300).dump(), "[0].itemsArray[0].x: expected a number from -1e+06 to"},
+        {withItem("scaleY", -1e300).dump(), ".scaleY: expected a number from -1000 to 1000"},
+        {withItem("rotation", 1e300).dump(), ".rotation: expected a number from -1e+06"},
+        {farStart.dump(), "level_16.json: startPos.y: expected a number from -1e+06 to 1e+06"},
+        {level(blocks(1), {{"camera_zoom", 1e300}}).dump(), "setup.camera_zoom: expected a"},
+        {level(blocks(1), {{"stageColor", 1e300}}).dump(), "setup.stageColor: expected a"},
+        {withItem("params", "{\"camera_xofset\": 1e300}").dump(),
+         ".params: camera_xofset: expected a number from -1e+06 to 1e+06"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].says);
@@ -195,6 +225,7 @@ TEST_F(Levels, AFileThatCannotBePlayedGivesOneLineAndNoRecord) {
         lines.clear();
         EXPECT_EQ(get(number - 1), nullptr);
         EXPECT_TRUE(said(cases[i].says)) << (lines.empty() ? "" : lines.back());
+        EXPECT_EQ(lines.size(), 1u);
         EXPECT_FALSE(proxy.scenes.count(number - 1));
     }
 }

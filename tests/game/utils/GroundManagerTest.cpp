@@ -38,6 +38,7 @@
 #include "game/view/PickUpItem.h"
 #include "game/view/Star.h"
 #include "tests/store/TempDir.h"
+#include "tests/support/Drain.h"
 
 using engine::display::Sprite;
 using engine::physics::Body;
@@ -196,12 +197,13 @@ std::string params(const json& object) { return object.dump(); }
 class Items : public ::testing::Test {
 protected:
     // Block 0 holds `items`; further entries, when given, follow with theirs.
-    void build(const json& items, const json& laterEntries = json::array()) {
+    void build(const json& items, const json& laterEntries = json::array(),
+               const char* groundName = "ground0") {
         game::PhysicsData::reset();
         game::Setup::setutpPhysics();
-        json blocks = json::array({{{"id", 0}, {"name", "ground0"}, {"itemsArray", items}}});
+        json blocks = json::array({{{"id", 0}, {"name", groundName}, {"itemsArray", items}}});
         for (const json& later : laterEntries)
-            blocks.push_back({{"id", 0}, {"name", "ground0"}, {"itemsArray", later}});
+            blocks.push_back({{"id", 0}, {"name", groundName}, {"itemsArray", later}});
         engine::json::Document file(
             {{"startPos", {{"x", 600}, {"y", 0}}}, {"dataString", blocks.dump()}}, "level_1.json");
         auto record = std::make_unique<game::GroundData2>();
@@ -292,8 +294,10 @@ TEST_F(Items, EachItemStandsOnItsPlaneFromTheBlocksCorner) {
         item("gate", 90, {{"complex", true}}),
     }));
     game::debugSink() = nullptr;
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Body not created:"), std::string::npos);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Body not created: Error: Body with name 'no_such_body' does not exist",
+                         "Decoration not created: no picture 'flower'",
+                         "Item not created: no composite kind 'gate'"}));
 
     const auto& block = world.blocks.front();
     auto stones = std::vector<std::shared_ptr<Body>>{};
@@ -325,6 +329,37 @@ TEST_F(Items, EachItemStandsOnItsPlaneFromTheBlocksCorner) {
     world.destroyGroundBlock(world.blocks.front());
     EXPECT_EQ(planB2.numChildren(), 0);
     EXPECT_EQ(planB.numChildren(), 0);
+}
+
+// A name the world cannot show gives one line, however often it stands in the scene and its
+// block is built again, and again at the next play; a name it knows gives none.
+TEST_F(Items, EachNameTheWorldCannotShowGivesOneLinePerPlay) {
+    bool loaded = false;
+    assets.enqueue(std::string(FIXTURES_DIR) + "/assets_ok/loose.png");
+    assets.loadQueue({}, [&] { loaded = true; });
+    ASSERT_TRUE(testsupport::drainUntil([&] { return loaded; }));
+    std::vector<std::string> lines;
+    game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+    const json items = json::array({
+        item("loose", 10, {{"graphic", true}}),
+        item("flower", 20, {{"graphic", true}}),
+        item("flower", 30, {{"graphic", true}}),
+        item("gate", 40, {{"complex", true}}),
+        item("no_such_body", 50),
+        item("stone", 60),
+    });
+    build(items, json::array({items}), "groundX");
+    world.cameraPosition({0, -100, 960, 640});
+    ASSERT_EQ(world.blocks.size(), 2u);
+    const std::vector<std::string> once = {
+        "Ground picture missing: 'groundX'", "Decoration not created: no picture 'flower'",
+        "Item not created: no composite kind 'gate'",
+        "Body not created: Error: Body with name 'no_such_body' does not exist"};
+    EXPECT_EQ(lines, once);
+    lines.clear();
+    world.setup(ground, space, planA, planB, planB2, carPlan);
+    game::debugSink() = nullptr;
+    EXPECT_EQ(lines, once);
 }
 
 TEST_F(Items, WaterAndLavaGetABandAndOnlyWaterATypeEvenWhenNarrow) {

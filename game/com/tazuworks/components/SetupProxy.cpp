@@ -54,8 +54,8 @@ void SetupProxy::read(const std::string& address, bool fallback) {
                 error = "cannot read " + address;
             } else if (!doc->load_buffer(bytes->data(), bytes->size())) {
                 error = "settings file " + address + " is not well-formed XML";
-                trace(error);
             }
+            if (!error.empty()) trace(error);
             if (error.empty()) {
                 s.document = std::move(doc);
                 if (s.onComplete) s.onComplete();

@@ -2,7 +2,7 @@
 // Reads the packaged settings file once at start and answers lookups by key:
 // root element `data`, one child element per key, its text the value. When
 // the main file cannot be read (or is not well-formed XML) the one fallback
-// file is read instead.
+// file is read instead. Each file that fails gives one log line.
 
 #include <functional>
 #include <memory>

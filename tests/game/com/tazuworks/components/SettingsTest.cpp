@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Files.h"
@@ -76,37 +77,40 @@ protected:
 TEST_F(SettingsTest, WhichFileIsReadAndWhichCallbackRuns) {
     struct Case {
         const char* what;
-        const char* main;      // nullptr: no file
+        const char* main;      // nullptr: no file; empty: a folder in its place
         const char* fallback;  // nullptr: no file; "-": none named
         int completes, errors;
         std::optional<std::string> target;
-        int lines;  // written to the log
+        int lines;  // one for each file that could not be read or parsed
     };
     const Case cases[] = {
         {"main file", kSettings, "<data><target>other</target></data>", 1, 0, "google", 0},
-        {"fallback only", nullptr, kSettings, 1, 0, "google", 0},
-        {"both missing", nullptr, nullptr, 0, 1, std::nullopt, 0},
+        {"fallback only", nullptr, kSettings, 1, 0, "google", 1},
+        {"both missing", nullptr, nullptr, 0, 1, std::nullopt, 2},
         {"main malformed", "<data><target>x</data", kSettings, 1, 0, "google", 1},
         {"both malformed", "<data", "<data", 0, 1, std::nullopt, 2},
+        {"main a folder", "", kSettings, 1, 0, "google", 1},
         {"main malformed, no fallback named", "<data", "-", 0, 1, std::nullopt, 1},
     };
+    std::vector<std::string> lines;
+    auto sink =
+        std::exchange(game::debugSink(), [&](const std::string& line) { lines.push_back(line); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        std::vector<std::string> lines;
-        const auto sink = game::debugSink();
-        game::debugSink() = [&](const std::string& line) { lines.push_back(line); };
+        lines.clear();
         const bool named = !c.fallback || std::string(c.fallback) != "-";
-        if (c.main) write("setup.xml", c.main);
+        if (c.main && !*c.main) fs::create_directory(dir / "setup.xml");
+        if (c.main && *c.main) write("setup.xml", c.main);
         if (c.fallback && named) write("test/setup.xml", c.fallback);
         Outcome out = start(named);
-        game::debugSink() = sink;
         EXPECT_EQ(out.completes, c.completes);
         EXPECT_EQ(out.errors, c.errors);
         EXPECT_EQ(SetupProxy::loaded(), c.completes == 1);
         EXPECT_EQ(SetupProxy::getString("target"), c.target);
-        EXPECT_EQ(int(lines.size()), c.lines);
+        EXPECT_EQ(int(lines.size()), c.lines) << testing::PrintToString(lines);
     }
+    game::debugSink() = std::move(sink);
 }
 
 TEST_F(SettingsTest, LookupsByKey) {
