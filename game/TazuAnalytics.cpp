@@ -6,6 +6,7 @@
 namespace game {
 
 std::optional<std::string> TazuAnalytics::version;
+TazuAnalytics::Tracker* TazuAnalytics::tracker = nullptr;
 
 TazuAnalytics::TazuAnalytics() { version = Version::text(); }
 
@@ -17,8 +18,13 @@ void TazuAnalytics::logGView(const std::string& name) {
     log("GA view", name, nullptr);
 }
 
-void TazuAnalytics::logGEvent(const std::string&, const std::string&,
-                              const std::optional<std::string>&, double) {}
+// The value goes along only when it is a number other than 0.
+void TazuAnalytics::logGEvent(const std::string& category, const std::string& action,
+                              const std::optional<std::string>& label, double value) {
+    if (!tracker) return;
+    const bool counts = !std::isnan(value) && value != 0;
+    tracker->event(category, action, label, counts ? std::optional(value) : std::nullopt);
+}
 
 void TazuAnalytics::logEvent(const std::string& name, const std::optional<Params>&) {
     trace("logevent " + name);

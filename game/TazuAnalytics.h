@@ -1,7 +1,7 @@
 #pragma once
 // The analytics facade: every screen view and event of the game goes through
-// it. No tracker is attached, so nothing leaves the device; some calls leave a
-// debug line.
+// it. The game attaches no tracker, so nothing leaves the device; some calls
+// leave a debug line.
 
 #include <cmath>
 #include <limits>
@@ -14,6 +14,18 @@ namespace game {
 class TazuAnalytics {
 public:
     using Params = std::map<std::string, std::string>;
+
+    // Where categorised events go when one is attached.
+    class Tracker {
+    public:
+        virtual ~Tracker() = default;
+        // An event of a category and action, with its label and its value when they are given.
+        virtual void event(const std::string& category, const std::string& action,
+                           const std::optional<std::string>& label,
+                           const std::optional<double>& value) = 0;
+    };
+    // The attached tracker, none in the game; it is not owned.
+    static Tracker* tracker;
 
     // The application's version text, set by init; none before.
     static std::optional<std::string> version;

@@ -118,6 +118,14 @@ Point DisplayObject::globalToLocal(Point p) const {
     return transformationMatrixTo(nullptr).inverted().apply(p);
 }
 
+void DisplayObject::stampLook(LookStamp& stamp) const {
+    stamp.word(visible_);
+    if (!visible_) return;
+    for (float v : {x_, y_, pivotX_, pivotY_, scaleX_, scaleY_, rotation_, alpha_}) stamp.number(v);
+    stamp.word(uint64_t(blendMode_));
+    stampContent(stamp);
+}
+
 DisplayObject* DisplayObject::hitTest(Point local) {
     if (!visible_ || !touchable_) return nullptr;
     return localBounds().contains(local) ? this : nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/display/EventDispatcher.h"
+#include "engine/display/LookStamp.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Matrix.h"
 #include "engine/render/Painter.h"
@@ -82,6 +83,9 @@ public:
     // its space to the stage and the product of its ancestors' opacities.
     virtual void render(render::Painter& painter, const render::Matrix& toStage,
                         float parentAlpha) = 0;
+    // Adds to `stamp` all that decides how this object draws in its parent: whether it shows,
+    // its transform, opacity and blend mode, and then what it draws.
+    void stampLook(LookStamp& stamp) const;
 
     // Removes this object from its parent and destroys it.
     void removeFromParent();
@@ -94,6 +98,9 @@ public:
 protected:
     // Bounds of the object's own content in its own space.
     virtual render::Rect localBounds() const = 0;
+    // Adds to `stamp` all that decides what this object draws in its own space: whatever its
+    // render reads beyond the transform, opacity and blend mode.
+    virtual void stampContent(LookStamp& stamp) const = 0;
     EventDispatcher* bubbleParent() const override;
     // Sends a non-bubbling event to this object and everything below it that
     // listens for its type.

@@ -10,6 +10,11 @@ void Image::setTexture(render::Texture texture) {
     setSize(texture_.width(), texture_.height());
 }
 
+void Image::stampContent(LookStamp& stamp) const {
+    Quad::stampContent(stamp);
+    stamp.texture(texture_);
+}
+
 void Image::render(render::Painter& painter, const render::Matrix& toStage, float parentAlpha) {
     if (!texture_) return;
     drawRect(painter, toStage, parentAlpha * alpha(), texture_.drawnRect(), texture_.uv(),

@@ -18,6 +18,9 @@ public:
     void render(render::Painter& painter, const render::Matrix& toStage,
                 float parentAlpha) override;
 
+protected:
+    void stampContent(LookStamp& stamp) const override;
+
 private:
     render::Texture texture_;
 };

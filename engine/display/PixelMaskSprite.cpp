@@ -1,6 +1,7 @@
 #include "engine/display/PixelMaskSprite.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/GlContext.h"
 
@@ -37,9 +38,18 @@ void PixelMaskSprite::setAnimated(bool animated) {
     animated_ = animated;
 }
 
-bool PixelMaskSprite::needsPicture(int width, int height) const {
-    return animated_ || stale_ || !picture_ || picture_->width() != width ||
-           picture_->height() != height || pictureGeneration_ != render::GlContext::generation();
+void PixelMaskSprite::stampContent(LookStamp& stamp) const {
+    Sprite::stampContent(stamp);
+    stamp.word(mask_ != nullptr);
+    if (mask_) mask_->stampLook(stamp);
+    stamp.word(animated_);
+    stamp.word(stale_);
+}
+
+// Whether the textures are to be made: none yet, another size, or a lost context.
+bool PixelMaskSprite::fresh(int width, int height) const {
+    return !picture_ || picture_->width() != width || picture_->height() != height ||
+           pictureGeneration_ != render::GlContext::generation();
 }
 
 void PixelMaskSprite::render(Painter& painter, const Matrix& toStage, float parentAlpha) {
@@ -53,37 +63,58 @@ void PixelMaskSprite::render(Painter& painter, const Matrix& toStage, float pare
     int width = int(std::ceil(bounds.right() - left));
     int height = int(std::ceil(bounds.bottom() - top));
     if (width <= 0 || height <= 0) return;
-    if (needsPicture(width, height)) makePicture(painter, {left, top, float(width), float(height)});
+    refresh(painter, {left, top, float(width), float(height)});
     Painter::State state;
     state.texture = picture_.get();
     state.blend = blendMode();
     painter.drawRect(toStage, pictureArea_, {0, 0, 1, 1}, 0xffffff, parentAlpha * alpha(), state);
 }
 
-void PixelMaskSprite::makePicture(Painter& painter, const Rect& area) {
+// Makes again what no longer shows the mask and the children as they are: the coverage when the
+// mask changed, the picture when the coverage or the children did.
+void PixelMaskSprite::refresh(Painter& painter, const Rect& area) {
     const int width = int(area.width), height = int(area.height);
-    if (!picture_ || picture_->width() != width || picture_->height() != height) {
+    const bool remade = fresh(width, height);
+    if (!remade && !animated_ && !stale_) return;
+    if (remade) {
         picture_ = std::make_unique<GpuTexture>(render::Pixels(width, height));
         coverage_ = std::make_unique<GpuTexture>(render::Pixels(width, height));
+        pictureGeneration_ = render::GlContext::generation();
     }
     const Matrix toPicture{1, 0, 0, 1, -area.x, -area.y};
-    const Rect whole{0, 0, area.width, area.height};
+    scratch_.clear();
+    mask_->stampLook(scratch_);
+    const bool maskChanged = remade || scratch_ != maskStamp_;
+    if (maskChanged) {
+        std::swap(maskStamp_, scratch_);
+        drawCoverage(painter, toPicture);
+    }
+    scratch_.clear();
+    Sprite::stampContent(scratch_);
+    if (maskChanged || stale_ || scratch_ != contentStamp_) {
+        std::swap(contentStamp_, scratch_);
+        drawPicture(painter, toPicture);
+    }
+    pictureArea_ = area;
+    stale_ = false;
+}
 
+void PixelMaskSprite::drawCoverage(Painter& painter, const Matrix& toPicture) {
     painter.beginTarget(*coverage_);
-    fill(painter, whole, BlendMode::None, nullptr);
+    fill(painter, {0, 0, float(coverage_->width()), float(coverage_->height())}, BlendMode::None,
+         nullptr);
     if (mask_->visible())
         mask_->render(painter, mask_->transformationMatrix().then(toPicture), 1.0f);
     painter.endTarget();
+}
 
+void PixelMaskSprite::drawPicture(Painter& painter, const Matrix& toPicture) {
+    const Rect whole{0, 0, float(picture_->width()), float(picture_->height())};
     painter.beginTarget(*picture_);
     fill(painter, whole, BlendMode::None, nullptr);
     renderChildren(painter, toPicture, 1.0f);
     fill(painter, whole, BlendMode::Mask, coverage_.get());
     painter.endTarget();
-
-    pictureArea_ = area;
-    pictureGeneration_ = render::GlContext::generation();
-    stale_ = false;
 }
 
 }  // namespace engine::display

@@ -9,6 +9,12 @@ void Quad::render(render::Painter& painter, const render::Matrix& toStage, float
     drawRect(painter, toStage, parentAlpha * alpha(), localBounds(), {0, 0, 1, 1}, nullptr);
 }
 
+void Quad::stampContent(LookStamp& stamp) const {
+    stamp.number(width_);
+    stamp.number(height_);
+    stamp.word(color_);
+}
+
 void Quad::drawRect(render::Painter& painter, const render::Matrix& toStage, float alpha,
                     const render::Rect& rect, const render::UvRect& uv,
                     render::GpuTexture* texture) const {

@@ -19,6 +19,7 @@ public:
 
 protected:
     render::Rect localBounds() const override { return {0, 0, width_, height_}; }
+    void stampContent(LookStamp& stamp) const override;
     void setSize(float width, float height) { width_ = width, height_ = height; }
     // Draws `rect` in this object's colour, blend mode and opacity.
     void drawRect(render::Painter& painter, const render::Matrix& toStage, float alpha,

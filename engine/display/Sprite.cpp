@@ -133,6 +133,11 @@ Rect Sprite::localBounds() const {
     return all.value_or(Rect{0, 0, 0, 0});
 }
 
+void Sprite::stampContent(LookStamp& stamp) const {
+    stamp.word(children_.size());
+    for (const auto& child : children_) child->stampLook(stamp);
+}
+
 void Sprite::broadcast(Event& event) {
     anim::Handle<Sprite> self(this);
     DisplayObject::broadcast(event);

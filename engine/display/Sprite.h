@@ -58,6 +58,7 @@ public:
 
 protected:
     render::Rect localBounds() const override;
+    void stampContent(LookStamp& stamp) const override;
     void broadcast(Event& event) override;
     // Draws the visible children, first to last, at the given opacity.
     void renderChildren(render::Painter& painter, const render::Matrix& toStage, float alpha);

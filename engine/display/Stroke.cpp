@@ -67,6 +67,19 @@ void Stroke::render(render::Painter& painter, const render::Matrix& toStage, flo
     painter.drawTriangles(vertices_, indices_, state);
 }
 
+void Stroke::stampContent(LookStamp& stamp) const {
+    stamp.word(points_.size());
+    for (const Point& p : points_) {
+        for (float v : {p.x, p.y, p.thickness, p.alpha0, p.alpha1}) stamp.number(v);
+        stamp.word(uint64_t(p.color0) << 32 | p.color1);
+    }
+    stamp.word(reinterpret_cast<uintptr_t>(program_.get()));
+    if (!onDraw) return;
+    render::Program::Constants constants{};
+    onDraw(constants);
+    for (float v : constants) stamp.number(v);
+}
+
 render::Rect Stroke::localBounds() const {
     if (edges_.empty()) return {0, 0, 0, 0};
     float l = edges_[0].x, r = l, t = edges_[0].y, b = t;

@@ -37,6 +37,8 @@ public:
 
 protected:
     render::Rect localBounds() const override;
+    // The points, the program and the constants `onDraw` gives now.
+    void stampContent(LookStamp& stamp) const override;
 
 private:
     struct Point {

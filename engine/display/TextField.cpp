@@ -86,6 +86,14 @@ float TextField::textHeight() {
     return textHeight_;
 }
 
+void TextField::stampContent(LookStamp& stamp) const {
+    stamp.text(text_);
+    stamp.text(font_);
+    for (float v : {fontSize_, boxWidth_, boxHeight_, resolution()}) stamp.number(v);
+    stamp.word(color_);
+    stamp.word(uint64_t(hAlign_) << 8 | uint64_t(vAlign_));
+}
+
 void TextField::rasterise() {
     dirty_ = false;
     resolution_ = resolution();

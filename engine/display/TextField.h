@@ -44,6 +44,7 @@ public:
 
 protected:
     render::Rect localBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    void stampContent(LookStamp& stamp) const override;
 
 private:
     void rasterise();

@@ -11,6 +11,12 @@ void TiledFill::setFillSize(float width, float height) {
     width_ = std::max(0.0f, width), height_ = std::max(0.0f, height);
 }
 
+void TiledFill::stampContent(display::LookStamp& stamp) const {
+    stamp.texture(tile_);
+    stamp.number(width_);
+    stamp.number(height_);
+}
+
 void TiledFill::render(render::Painter& painter, const render::Matrix& toStage, float parentAlpha) {
     float tw = tile_.region().width, th = tile_.region().height;
     if (!tile_ || tw <= 0 || th <= 0) return;

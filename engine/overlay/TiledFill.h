@@ -22,6 +22,7 @@ public:
 
 protected:
     render::Rect localBounds() const override { return {0, 0, width_, height_}; }
+    void stampContent(display::LookStamp& stamp) const override;
 
 private:
     render::Texture tile_;

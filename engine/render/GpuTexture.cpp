@@ -25,8 +25,14 @@ GLuint GpuTexture::glName() {
     return name_;
 }
 
+uint64_t GpuTexture::nextContentId() {
+    static uint64_t last = 0;  // textures are made on the main thread, like their GL names
+    return ++last;
+}
+
 void GpuTexture::setPixels(Pixels pixels) {
     pixels_ = std::move(pixels);
+    contentId_ = nextContentId();
     if (name_) upload();
 }
 

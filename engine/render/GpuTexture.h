@@ -2,6 +2,7 @@
 // A texture on the GPU together with its pixels in main memory, so that a lost
 // GPU context can be rebuilt from the copy.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Gl.h"
@@ -22,6 +23,12 @@ public:
     int height() const { return pixels_.height; }
     const Pixels& pixels() const { return pixels_; }
     bool smoothing() const { return smoothing_; }
+    // A number that no other texture's content, nor this one's before, has had: new when the
+    // texture is made, when it takes new pixels and with every drawing pass into it. A picture
+    // made from textures is still true while their numbers stay the same.
+    uint64_t contentId() const { return contentId_; }
+    // The content is about to change by drawing into it.
+    void noteDrawn() { contentId_ = nextContentId(); }
 
     // The GL name, uploading first if the texture has none (after a context loss).
     GLuint glName();
@@ -40,11 +47,13 @@ private:
     void upload();
     // Drops the names without deleting them: the context that owned them is gone.
     void forgetGlNames() { name_ = framebuffer_ = 0; }
+    static uint64_t nextContentId();
 
     Pixels pixels_;
     bool smoothing_;
     GLuint name_ = 0;
     GLuint framebuffer_ = 0;
+    uint64_t contentId_ = nextContentId();
 };
 
 }  // namespace engine::render

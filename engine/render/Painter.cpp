@@ -75,6 +75,7 @@ void Painter::beginTarget(GpuTexture& target) {
 
 void Painter::beginTarget(GpuTexture& target, float width, float height) {
     flush();
+    target.noteDrawn();
     Target t{&target, 0, 0, target.width(), target.height(), {}};
     ortho(width, height, false, t.mvp);
     t.pixelsPerPointX = float(target.width()) / width;

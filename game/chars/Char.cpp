@@ -8,8 +8,8 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonFactory.h"
+#include "game/chars/EmotionMouth.h"
 #include "game/chars/Emotions.h"
-#include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 
 namespace game {
@@ -29,15 +29,13 @@ constexpr double EYES_BACK_DURATION = 0.3;
 }  // namespace
 
 Char::Char(const engine::skeleton::SkeletonFactory* factory, const std::string& armatureName) {
-    auto built = factory ? factory->buildArmature(armatureName) : nullptr;
-    if (!built) return;
-    armature = addChild(std::move(built));
-    armature->setY(ARMATURE_Y);
-    if (auto* burna = armature->getBone("burna")) burnaarmature = burna->childArmature();
-    eyeBone = armature->getBone("akys");
-    if (burnaarmature)
-        burnaarmature->addEventListener(engine::skeleton::Armature::COMPLETE,
-                                        [this](engine::display::Event&) { onMouthComplete(); });
+    if (auto built = factory ? factory->buildArmature(armatureName) : nullptr) {
+        armature = addChild(std::move(built));
+        armature->setY(ARMATURE_Y);
+        if (auto* burna = armature->getBone("burna")) burnaarmature = burna->childArmature();
+        eyeBone = armature->getBone("akys");
+    }
+    mouth_ = std::make_unique<EmotionMouth>(burnaarmature);
 }
 
 Char::~Char() = default;
@@ -55,7 +53,8 @@ void Char::advanceTime(double seconds) {
 
 void Char::showEmotion(const std::string& id, double delay) {
     if (delay == 0) {
-        playEmotion(id);
+        mouth_->show(id, Emotions::instance ? Emotions::instance->getSound(id, charLetter) : "",
+                     VOICE_LEVEL);
         return;
     }
     // The driver may be gone when the delay runs out.
@@ -67,18 +66,7 @@ void Char::showEmotion(const std::string& id, double delay) {
         delay);
 }
 
-void Char::playEmotion(const std::string& id) {
-    std::string voice = Emotions::instance ? Emotions::instance->getSound(id, charLetter) : "";
-    SoundManager::playSound(voice, VOICE_LEVEL);
-    lastEmotion_ = id;
-    if (burnaarmature) burnaarmature->play(id);
-}
-
-void Char::onMouthComplete() {
-    if (lastEmotion_ == Emotions::E_NEAUTRAL) return;
-    lastEmotion_ = Emotions::E_NEAUTRAL;
-    burnaarmature->play(Emotions::E_NEAUTRAL);
-}
+const std::string& Char::lastEmotion() const { return mouth_->lastEmotion(); }
 
 void Char::updateEyes(std::optional<engine::render::Point> point) {
     if (!eyeBone) return;

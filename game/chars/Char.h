@@ -2,6 +2,7 @@
 // The driver in a car: a skeletal armature whose nested mouth acts out voiced emotions (voices
 // played under the driver's letter) and whose eyes follow a point.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class SkeletonFactory;
 }  // namespace engine::skeleton
 
 namespace game {
+
+class EmotionMouth;
 
 class Char : public engine::display::Sprite, public engine::anim::IAnimatable {
 public:
@@ -47,13 +50,10 @@ public:
     void updateEyes(std::optional<engine::render::Point> point);
 
     // The id of the last emotion shown; empty before the first.
-    const std::string& lastEmotion() const { return lastEmotion_; }
+    const std::string& lastEmotion() const;
 
 private:
-    void playEmotion(const std::string& id);
-    void onMouthComplete();
-
-    std::string lastEmotion_;
+    std::unique_ptr<EmotionMouth> mouth_;
 };
 
 }  // namespace game

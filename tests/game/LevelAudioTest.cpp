@@ -52,10 +52,12 @@ protected:
 
 TEST_F(LevelAudio, TheStartTriggerPlaysTheMusicAndTheFinishAndTheExitStopIt) {
     EXPECT_NE(root()->assets->getSound("lev_01"), nullptr);  // prepared before the opening
+    level()->onStart();
+    ASSERT_TRUE(musicPlays());
     level()->onFinish();
     EXPECT_FALSE(musicPlays());
-    level()->onStart();
-    EXPECT_TRUE(musicPlays());
+    level()->onStart();  // the scene played again
+    ASSERT_TRUE(musicPlays());
     tap(level()->menu()->exitButton());
     EXPECT_FALSE(musicPlays());
 }

@@ -5,6 +5,7 @@
 
 #include "game/TazuAnalytics.h"
 #include "game/log.h"
+#include "tests/game/RecordedEvents.h"
 
 namespace {
 
@@ -51,4 +52,24 @@ TEST(Log, AnalyticsFacadeLeavesItsDebugLines) {
     EXPECT_FALSE(game::TazuAnalytics::version.has_value());
     game::TazuAnalytics facade;
     EXPECT_EQ(game::TazuAnalytics::version, "1.0.0.1860");
+}
+
+TEST(Log, ACategorisedEventReachesATrackerWithItsValueOnlyWhenItIsANumberOtherThanZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::optional<std::string> label;
+        double value;
+        std::optional<double> sent;
+    } cases[] = {{std::nullopt, 2, 2},
+                 {"gifts", -1.5, -1.5},
+                 {std::nullopt, 0, std::nullopt},
+                 {"gifts", nan, std::nullopt}};
+    game::TazuAnalytics::logGEvent("level_0", "finish", std::nullopt, 3);  // no tracker yet
+    RecordedEvents analytics;
+    std::vector<RecordedEvents::Event> expected;
+    for (const Case& c : cases) {
+        game::TazuAnalytics::logGEvent("level_0", "finish", c.label, c.value);
+        expected.push_back({"level_0", "finish", c.label, c.sent});
+    }
+    EXPECT_EQ(analytics.events, expected);
 }

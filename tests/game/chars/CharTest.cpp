@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonPack.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
+#include "game/chars/Mouth2.h"
 #include "game/log.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
@@ -60,8 +61,9 @@ std::set<std::string> bakedVoices() {
     return names;
 }
 
-// The fixture drivers and one voice sound, "Mgame_emocijos_07_paeme_dovana", for the suite; a
-// manual clock for the delays and fresh sound records, clock and tweens for each test.
+// The fixture drivers and one voice sound, the girl's "Mgame_emocijos_07_paeme_dovana" and the
+// same without a letter, for the suite; a manual clock for the delays and fresh sound records,
+// clock and tweens for each test.
 class CharTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -81,9 +83,11 @@ protected:
         voices = std::filesystem::path(::testing::TempDir()) /
                  ("char_test_voices_" + std::to_string(getpid()));
         std::filesystem::create_directories(voices);
-        std::filesystem::copy_file(std::string(FIXTURES_DIR) + "/audio/tone.ogg",
-                                   voices / "Mgame_emocijos_07_paeme_dovana.ogg",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* voice :
+             {"Mgame_emocijos_07_paeme_dovana", "game_emocijos_07_paeme_dovana"})
+            std::filesystem::copy_file(std::string(FIXTURES_DIR) + "/audio/tone.ogg",
+                                       voices / (std::string(voice) + ".ogg"),
+                                       std::filesystem::copy_options::overwrite_existing);
         assets = new engine::assets::AssetManager();
         assets->enqueue(voices);
         bool loaded = false;
@@ -319,4 +323,25 @@ TEST_F(CharTest, LettingGoCentresTheEyesAfterASecond) {
     EXPECT_EQ(driver.eyeBone->offset().x, 0);
     EXPECT_EQ(driver.eyeBone->offset().y, 0);
     EXPECT_FALSE(tweens.isTweening(*driver.eyeBone));
+}
+
+TEST_F(CharTest, AStandAloneMouthRunsFromItsMakingAndVoicesEmotionsWithoutALetter) {
+    game::Mouth2 mouth(factory);
+    ASSERT_NE(mouth.armature, nullptr);
+    EXPECT_EQ(mouth.armature->data().name, "Burna");
+    EXPECT_EQ(mouth.armature->parent(), &mouth);
+    EXPECT_EQ(mouth.armature->y(), 10);
+    EXPECT_TRUE(engine::anim::AnimationClock::shared().contains(&mouth));
+    EXPECT_EQ(mouth.armature->currentAnimation(), "E_NEAUTRAL");
+
+    mouth.newEmotion("EJ_7");
+    EXPECT_EQ(mouth.armature->currentAnimation(), "EJ_7");
+    EXPECT_EQ(mouth.lastEmotion(), "EJ_7");
+    const auto* voice = SoundManager::record("game_emocijos_07_paeme_dovana");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->playing);
+    EXPECT_EQ(SoundManager::record("Bgame_emocijos_07_paeme_dovana"), nullptr);
+    advance(0.55);
+    EXPECT_EQ(mouth.armature->currentAnimation(), "E_NEAUTRAL");
+    EXPECT_EQ(mouth.lastEmotion(), "E_NEAUTRAL");
 }

@@ -427,6 +427,47 @@ TEST_F(Items, AWheelSpinningOnTheSpotSkidsAtEveryStepAndARollingOneNever) {
     }
 }
 
+// A ball thrown up from below the one-way platform passes through it and comes to rest on it;
+// the car entering the water throws a drop every 6 points across itself, on the water's top.
+TEST_F(Items, TheOneWayPlatformAndTheWaterMeetWhatComesIntoThem) {
+    struct Case {
+        const char* type;
+        engine::physics::Vec2 from, velocity;  // from the item's body; the car when none
+        int steps;
+        bool endsAbove;                // its centre above the item's top
+        std::vector<double> splashes;  // their x, relative to the item's body
+    };
+    const Case cases[] = {
+        {"oneway", {0, 60}, {0, -1500}, 90, true, {}},
+        {"water", {0, 0}, {0, 0}, 0, false, {-10, -4, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        build(json::array({item(c.type, 600, {{"y", -77}})}));  // the body stands at (88, 0)
+        auto placed = named(std::string("Item_") + c.type);
+        ASSERT_TRUE(placed);
+        const auto at = placed->position();
+        const double top = placed->shapes().front()->bounds().y;
+        std::vector<double> splashes;
+        world.onSplash = [&](const GroundManager::SplashAt& splash) {
+            EXPECT_DOUBLE_EQ(splash.top, top);
+            splashes.push_back(splash.x - at.x);
+        };
+        std::shared_ptr<Body> mover;
+        if (c.steps > 0) {
+            mover = ball(at + c.from, 10);
+            mover->setVelocity(c.velocity);
+            step(c.steps);
+        } else {
+            enter(at.x);
+            mover = car->bodies().front();
+        }
+        EXPECT_EQ(mover->position().y < top, c.endsAbove) << mover->position().y;
+        EXPECT_EQ(splashes, c.splashes);
+        world.destroyBody(*mover);
+    }
+}
+
 TEST_F(Items, TriggerParametersEachDoTheirPart) {
     build(json::array({item("stone", 10, {{"params", params({{"id", "rock"}})}})}));
     game::Camera camera({0, 0, 960, 640});

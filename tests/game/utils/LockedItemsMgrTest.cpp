@@ -22,10 +22,21 @@ namespace {
 constexpr const char* LOCKED = LockedItemsMgr::LOCKED_KEY;
 constexpr const char* NEW = LockedItemsMgr::NEW_KEY;
 
+// What a first start locks, in this order.
+const std::vector<std::string> DEFAULT_LOCKED = {
+    "wheel2",        "wheel4",        "wheel9",       "wheel11",       "wheel12",
+    "wheel13",       "spr2",          "spr3",         "spr4",          "spr6",
+    "stick07",       "stick08",       "stick09",      "stick05",       "stick12",
+    "stick13",       "stick26",       "stick27",      "stick28",       "item_raketa6",
+    "item_raketa7",  "item_raketa8",  "item_raketa9", "item_raketa10", "garsas6",
+    "garsas7",       "garsas5",       "garsas10",     "garsas9",       "flag02",
+    "flag04",        "flag08",        "flag10",       "flag12",        "item_kaminas5",
+    "item_kaminas6", "item_kaminas7", "item_kaminas8"};
+
 // The default list without the given keys, in its order.
 json defaultsWithout(const std::vector<std::string>& gone) {
     json keys = json::array();
-    for (const auto& key : LockedItemsMgr::defaultLocked())
+    for (const auto& key : DEFAULT_LOCKED)
         if (std::find(gone.begin(), gone.end(), key) == gone.end()) keys.push_back(key);
     return keys;
 }
@@ -111,7 +122,7 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
         {"the last locked key", json{"wheel4"}, json{"spr3"},
          [](LockedItemsMgr& m) { m.unlockItem("wheel4"); }, json::array(), json{"spr3", "wheel4"}},
     };
-    ASSERT_EQ(LockedItemsMgr::defaultLocked().size(), 38u);
+    ASSERT_EQ(LockedItemsMgr::defaultLocked(), DEFAULT_LOCKED);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newDevice();
@@ -120,7 +131,7 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
         EXPECT_EQ(onDisk(NEW), c.freshAfter);
         // The next start reads the same state back.
         LockedItemsMgr& next = start();
-        for (const auto& key : LockedItemsMgr::defaultLocked()) {
+        for (const auto& key : DEFAULT_LOCKED) {
             SCOPED_TRACE(key);
             EXPECT_EQ(next.isLocked(key), holds(c.lockedAfter, key));
             EXPECT_EQ(next.isNewUnlocked(key), c.freshAfter && holds(*c.freshAfter, key));

@@ -16,6 +16,7 @@
 #include "game/view/Pedal.h"
 #include "game/view/Speedometer.h"
 #include "game/window/Final.h"
+#include "tests/game/RecordedEvents.h"
 #include "tests/support/Drain.h"
 
 using engine::display::TouchPhase;
@@ -163,12 +164,22 @@ TEST_F(Hud, TheWindowCoversTheControlsUntilTheNextScene) {
 }
 
 TEST_F(Hud, ExitIsReportedAndCalledOnTheRelease) {
+    RecordedEvents analytics;
+    const RecordedEvents::Event close{"level_3", "close", std::nullopt, 2};
+    hood->sceneId = 3;
+    hood->giftHood->addGift();
+    hood->giftHood->addGift();
     int exits = 0;
-    hood->exitFunction = [&] { ++exits; };
+    hood->exitFunction = [&] {
+        EXPECT_EQ(analytics.events, std::vector{close}) << "reported before the exit";
+        ++exits;
+    };
     touch(1, TouchPhase::Began, at(hood->exitButton()));
     EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(analytics.events.empty());
     touch(1, TouchPhase::Ended, at(hood->exitButton()));
     EXPECT_EQ(exits, 1);
+    EXPECT_EQ(analytics.events, std::vector{close});
     // Laid out for the screen: exit top right, pedals bottom right, jump bottom left.
     auto exit = at(hood->exitButton());
     EXPECT_GT(exit.x, 400);

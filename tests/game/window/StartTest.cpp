@@ -3,6 +3,7 @@
 // taps on the GPU layer and on the overlay.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,15 @@ protected:
         engine::app::Browser::setOpener("xdg-open");
         RunningGame::TearDown();
     }
-    // The addresses the stand-in browser was given, once it has been given one.
+    // The addresses the stand-in browser was given, once it has written a whole line (the file
+    // is there before the line is).
     std::vector<std::string> browsed() {
-        EXPECT_TRUE(runUntil([&] { return fs::exists(opened()); }, 10));
+        auto written = [&] {
+            std::ifstream in(opened());
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            return !text.empty() && text.back() == '\n';
+        };
+        EXPECT_TRUE(runUntil(written, 10));
         std::vector<std::string> asked;
         std::ifstream lines(opened());
         for (std::string line; std::getline(lines, line);) asked.push_back(line);

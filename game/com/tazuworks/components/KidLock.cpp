@@ -5,13 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/app/ScreenInfo.h"
 #include "engine/display/Quad.h"
-#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/overlay/PointerEvent.h"
-#include "game/Application.h"
 #include "game/com/tazuworks/components/OverlayPicture.h"
+#include "game/com/tazuworks/components/ScreenFit.h"
 #include "game/tools/utils/DataUtil.h"
 
 namespace game {
@@ -63,17 +61,9 @@ constexpr Place BUTTONS[] = {{-160, 12}, {0, 12}, {160, 12}, {-160, 108}, {0, 10
 constexpr Place CLOSE{252, -162};
 constexpr float HEADING_Y = -137, QUESTION_Y = -70;
 
-constexpr float DESIGN_SIDE = 960;  // the gate is drawn for a long screen side of 960 pixels
 constexpr uint32_t INK = 0x212121, WHITE = 0xffffff, DIM = 0x000000;
 constexpr float DIM_ALPHA = 0.6f;
 constexpr float PRESSED_SCALE = 0.95f;
-
-// Larger on small screens, where a finger covers more of the picture.
-float sizeFactor(float diagonalInches) {
-    if (diagonalInches < 5) return 1.5f;
-    if (diagonalInches < 9) return 1.3f;
-    return 1;
-}
 
 std::vector<KidLock::Question> buildQuestions() {
     std::vector<KidLock::Question> questions;
@@ -110,7 +100,8 @@ KidLock::KidLock() {
     if (sharedMade) throw std::logic_error("Kidlock is Singleton");
     questions_ = buildQuestions();
     setName("kidlock");
-    auto* backdrop = addPart("bad", std::make_unique<Quad>(DESIGN_SIDE, DESIGN_SIDE * 2 / 3, DIM));
+    constexpr float side = ScreenFit::DESIGN_SIDE;
+    auto* backdrop = addPart("bad", std::make_unique<Quad>(side, side * 2 / 3, DIM));
     backdrop->setAlpha(DIM_ALPHA);
     backdrop->setPosition(-backdrop->width() / 2, -backdrop->height() / 2);
     backdrop->addEventListener(PointerEvent::CLICK, [this](Event&) { fail(); });
@@ -197,22 +188,8 @@ void KidLock::fail() {
     if (callback) callback();
 }
 
-void KidLock::center() {
-    Application* app = Application::current();
-    center(app ? app->overlay().dpi() : engine::app::ScreenInfo::kFallbackDpi);
-}
+void KidLock::center() { center(ScreenFit::screenDpi()); }
 
-void KidLock::center(float dpi) {
-    const engine::display::Stage* on = stage();
-    if (!on) return;
-    const float w = on->stageWidth(), h = on->stageHeight();
-    setPosition(w / 2, h / 2);
-    const float scale = std::max(w, h) / DESIGN_SIDE * sizeFactor(std::sqrt(w * w + h * h) / dpi);
-    setScale(scale);
-    auto* backdrop = part<Quad>("bad");
-    backdrop->setWidth(w / scale);
-    backdrop->setHeight(h / scale);
-    backdrop->setPosition(-w / scale / 2, -h / scale / 2);
-}
+void KidLock::center(float dpi) { ScreenFit::fit(*this, dpi); }
 
 }  // namespace game

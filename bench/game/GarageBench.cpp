@@ -1,7 +1,8 @@
-// Painting in the garage of the running game at 960 x 640: one 30 ms paint tick of the heaviest
+// The garage of the running game at 960 x 640. Painting: one 30 ms paint tick of the heaviest
 // spray can, a fast finger moving 60 units a tick (budget: 1 ms), and a whole garage frame drawn
-// while the finger paints, the clipped body redrawn every frame (budget: 8 ms); and a garage frame
-// drawn with ten add-on items and ten stickers on the car (budget: 8 ms).
+// while the finger paints, the clipped body redrawn every frame (budget: 8 ms). A garage frame
+// drawn with ten add-on items and ten stickers on the car (budget: 8 ms). The items page in view,
+// its four dispensers idle, and while the first slides its next choice in (budget: 8 ms each).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/garage/items/Item.h"
 #include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
@@ -23,7 +25,10 @@
 #include "game/utils/DrawManager.h"
 #include "game/view/DecorationsTable.h"
 #include "game/view/GarageHood.h"
+#include "game/view/ItemsSelector.h"
+#include "game/view/ItemsTable.h"
 #include "game/view/StickSelector.h"
+#include "game/view/Table.h"
 #include "game/window/Garage.h"
 #include "tools/autoplay/SceneRoad.h"
 
@@ -34,6 +39,8 @@ const char* const HEAVIEST = "draw_spray_8";
 constexpr float FINGER_STEP = 60;  // units a fast finger moves in one tick
 // A sticker stuck on the car shows its picture at 1.1 of the texture.
 constexpr float STUCK_SCALE = 1.1f / game::StickSelector::scaleSize;
+// Seconds for the strip to turn to the items page and its dispensers to present their choices.
+constexpr double ITEMS_PAGE_SETTLES = 4;
 
 // The running game with the first shelf car in the garage, its entry fade over.
 std::unique_ptr<game::Application> garageInView() {
@@ -54,6 +61,17 @@ std::unique_ptr<game::Application> garageInView() {
     root->fromShelfToGarage(game::CarSetup::instance->cars[0]->clone());
     if (!autoplay::runUntil(*app, [&] { return root->garage() && !root->garage()->cover(); }))
         return nullptr;
+    return app;
+}
+
+// The garage in view with the items page turned up and its dispensers' first choices presented.
+std::unique_ptr<game::Application> itemsPageInView() {
+    auto app = garageInView();
+    if (!app) return nullptr;
+    game::Table& strip = *game::Launcher::instance->garage()->hood->table;
+    for (int i = 0; i < game::Table::PAGES - 1; ++i) strip.next();
+    const int frames = int(std::ceil(ITEMS_PAGE_SETTLES * 60));
+    for (int i = 0; i < frames; ++i) app->frame(1.0 / 60);
     return app;
 }
 
@@ -144,3 +162,32 @@ static void BM_GarageFrameWithTenItemsAndTenStickers(benchmark::State& state) {
     state.counters["budget"] = 8;
 }
 BENCHMARK(BM_GarageFrameWithTenItemsAndTenStickers)->Unit(benchmark::kMillisecond);
+
+static void BM_ItemsPageFrameIdle(benchmark::State& state) {
+    auto app = itemsPageInView();
+    if (!app) return state.SkipWithError("the garage never showed");
+    for (auto _ : state) app->frame(1.0 / 60);
+    state.counters["budget"] = 8;
+}
+BENCHMARK(BM_ItemsPageFrameIdle)->Unit(benchmark::kMillisecond);
+
+// The first dispenser brings its next choice in, down and up again, every two seconds; the
+// choice shown before is moved far off the window, as if the child had taken it.
+static void BM_ItemsPageFrameWhileOneSlides(benchmark::State& state) {
+    auto app = itemsPageInView();
+    if (!app) return state.SkipWithError("the garage never showed");
+    game::Table& strip = *game::Launcher::instance->garage()->hood->table;
+    auto& page = static_cast<game::ItemsTable&>(strip.page(game::Table::PAGES - 1));
+    game::ItemsSelector& rockets = page.selector(0);
+    const int cycle = int(std::lround(2 * game::ItemsSelector::SLIDE_SECONDS * 60)) + 1;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % cycle == 0) {
+            if (game::Item* shown = rockets.item()) shown->setY(shown->y() + 10000);
+            rockets.newItem();
+        }
+        app->frame(1.0 / 60);
+    }
+    state.counters["budget"] = 8;
+}
+BENCHMARK(BM_ItemsPageFrameWhileOneSlides)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,43 @@
+#include "game/com/tazuworks/components/ScreenFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/ScreenInfo.h"
+#include "engine/display/Stage.h"
+#include "engine/overlay/Clip.h"
+#include "game/Application.h"
+
+namespace game {
+
+namespace {
+
+// Larger on small screens, where a finger covers more of the picture.
+float sizeFactor(float diagonalInches) {
+    if (diagonalInches < 5) return 1.5f;
+    if (diagonalInches < 9) return 1.3f;
+    return 1;
+}
+
+}  // namespace
+
+float ScreenFit::screenDpi() {
+    Application* app = Application::current();
+    return app ? app->overlay().dpi() : engine::app::ScreenInfo::kFallbackDpi;
+}
+
+float ScreenFit::fit(engine::overlay::Clip& clip, float dpi) {
+    const engine::display::Stage* on = clip.stage();
+    if (!on) return 0;
+    const float w = on->stageWidth(), h = on->stageHeight();
+    clip.setPosition(w / 2, h / 2);
+    const float scale = std::max(w, h) / DESIGN_SIDE * sizeFactor(std::sqrt(w * w + h * h) / dpi);
+    clip.setScale(scale);
+    auto* backdrop = clip.part("bad");
+    backdrop->setWidth(w / scale);
+    backdrop->setHeight(h / scale);
+    backdrop->setPosition(-w / scale / 2, -h / scale / 2);
+    return scale;
+}
+
+}  // namespace game
