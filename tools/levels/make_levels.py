@@ -32,9 +32,9 @@ FOOT = {
 }
 # Half thickness of the bodies used as slopes and platforms (their anchor sits mid-thickness).
 HALF = {"green_block": 19.5, "bamboo": 13, "brick3": 28, "railway": 12.5, "oneway": 25,
-        "empty": 25}
+        "empty": 25, "stick4": 9}
 LENGTH = {"green_block": 200, "bamboo": 222, "brick3": 234, "railway": 122, "oneway": 200,
-          "empty": 200}
+          "empty": 200, "stick4": 147}
 
 SETUP = {"stageColor": 919576, "wheelSpinSpeedMax": 70, "power": 1, "emitter": "",
          "carSpeedLimit": 2000, "camera_maxZoomIn": 1.2, "camera_maxZoomOut": 0.5,
@@ -54,8 +54,8 @@ HILLS = {
 # yellow heap have bodies of their own; the other pictures lie over pictureless planks.
 THEMES = {
     "forest": ("hill_green", "hill_yellow", "green_block"),
-    "beach": ("hill_orange_big", "hill_yellow", "bamboo"),
-    "lava": ("hill_orange_big", "hill_orange", "bamboo"),
+    "beach": ("hill_orange_big", "hill_yellow", "stick4"),
+    "lava": ("hill_orange_big", "hill_orange", "stick4"),
     "castle": ("hill_brown_big", "hill_yellow", "brick3"),
     "cave": ("hill_blue_big", "hill_blue", "brick3"),
     "rock": ("hill_brown_big", "hill_brown", "brick3"),
@@ -640,7 +640,7 @@ def level_9():
     points.append((air * BLOCK + 60, GROUND))
     lv.path(points, lv.plank)
     lv.start_post(1560, base=summit)
-    lv.camera(1950, zoom=0.55, xofset=-300, base=summit)
+    lv.camera(1950, zoom=0.55, xofset=-100, base=summit)
     lv.cheer(2150, "EJ_8", y=summit - CAR)  # the first slope down
     for px, py in points[2::6]:
         lv.ambience(px, "loop_wind", base=py)
