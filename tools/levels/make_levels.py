@@ -572,7 +572,7 @@ def level_7():
     lv.gift(6200, GROUND - CAR, "EJ_9")
     lv.bridge(7400, 700, 150, lv.plank)
     lv.pickup("flag08", 7400, GROUND - 150 - CAR)
-    lv.hurdle("stoneball", 9300)
+    lv.hurdle("stoneball", 9300, sx=0.75, sy=0.75)
     lv.hill(11200)
     lv.pickup("item_raketa8", 11200, GROUND - 215 - CAR)
     lv.hurdle("stump", 12300)
