@@ -223,7 +223,7 @@ class Level:
 
     # --- swinging and hanging things -------------------------------------------------------
 
-    def chain(self, X, top, bottom, image="chain", last=None, link=0.4):
+    def chain(self, X, top, bottom, image="chain", last=None, link=0.6):
         """A chain hanging from (X, top) down to about `bottom`, of links `link` times their
         picture's size: the car pushes through it."""
         params = {"image": image}
