@@ -428,7 +428,7 @@ def level_2():
     lv.gift(8000, GROUND - CAR, "EJ_3")
     lv.pickup("garsas5", 8650, GROUND - CAR)
     lv.hurdle("stump", 9000)
-    lv.pickup("item_raketa6", 9050, GROUND - 300)
+    lv.prize("item_raketa6", 9050, GROUND - 300)
     lv.gift(10000, GROUND - CAR)
     lv.finish(10500)
     return lv
@@ -485,7 +485,7 @@ def level_4():
     lv.cheer(8450, "EJ_8", y=GROUND - 160 - CAR)  # on top, before the way down
     lv.pickup("garsas6", 8300, GROUND - 160 - CAR)
     lv.hurdle("stump", 9700)
-    lv.pickup("item_raketa7", 9750, GROUND - 300)
+    lv.prize("item_raketa7", 9750, GROUND - 300)
     lv.gift(10700, GROUND - CAR)
     lv.finish(11200)
     return lv
@@ -542,10 +542,10 @@ def level_6():
     lv.pond(8300, 400)
     lv.gift(8300, GROUND - CAR, "EJ_8")
     lv.hurdle("stump", 9400)
-    lv.pickup("spr4", 9450, GROUND - 320)
+    lv.prize("spr4", 9450, GROUND - 320)
     for X in (10000, 10200):
         lv.deco("stalactite", X, GROUND - 420, front=True)
-        lv.chain(X, GROUND - 330, GROUND - 100, last="skull")
+        lv.chain(X, GROUND - 330, GROUND - 150, last="skull")
     lv.pickup("garsas7", 10500, GROUND - CAR)
     lv.gift(11200, GROUND - CAR)
     lv.finish(11800)
@@ -576,7 +576,7 @@ def level_7():
     lv.hill(11200)
     lv.pickup("item_raketa8", 11200, GROUND - 215 - CAR)
     lv.hurdle("stump", 12300)
-    lv.pickup("item_kaminas7", 12350, GROUND - 300)
+    lv.prize("item_kaminas7", 12350, GROUND - 300)
     lv.gift(13300, GROUND - CAR)
     lv.finish(13800)
     return lv
