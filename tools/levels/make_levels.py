@@ -41,7 +41,7 @@ SETUP = {"stageColor": 919576, "wheelSpinSpeedMax": 70, "power": 1, "emitter": "
          "camera_zoomSpeed": 400, "bacground_clouds": "clouds_moon", "cowPower": 0.5}
 
 # The top edge of the two hill bodies, in picture pixels, with the anchor and the lowest y of the
-# outline: a hill of another look follows the same edge with pictureless planks.
+# outline.
 HILLS = {
     "hill_green": ((410, 144.5), 217, [
         (17, 217), (130, 190), (200, 128), (290, 60), (340, 25), (412, 2), (470, 6), (510, 30),
@@ -50,8 +50,9 @@ HILLS = {
         (11, 133), (35, 124), (70, 115), (130, 62), (200, 18), (260, 2), (340, 30), (410, 95),
         (428, 105), (445, 120), (493, 133)]),
 }
-# The pictures each theme gives its hills (big, small) and its planks. The green hill and the
-# yellow heap have bodies of their own; the other pictures lie over pictureless planks.
+# The pictures each theme gives its hills (big, small) and its planks. A hill of another look than
+# the green hill and the yellow heap is one of those two bodies under a picture of the same
+# outline in the theme's colours.
 THEMES = {
     "forest": ("hill_green", "hill_yellow", "green_block"),
     "beach": ("hill_orange_big", "hill_yellow", "stick4"),
@@ -139,11 +140,22 @@ class Level:
         self.body(kind, cx, cy, sx=length / LENGTH[kind], sy=thick, rot=rot)
 
     def path(self, points, kind, thick=1.0, overlap=12):
-        """Planks along a polyline of top-edge points, each reaching a little past the joint."""
-        for (xa, ya), (xb, yb) in zip(points, points[1:]):
-            d = math.hypot(xb - xa, yb - ya)
-            ex, ey = (xb - xa) / d * overlap, (yb - ya) / d * overlap
-            self.slab(xa - ex, ya - ey, xb + ex, yb + ey, kind, thick)
+        """Planks along a polyline of top-edge points. Where the way bends upwards each plank
+        reaches a little past the joint, under the next one; where it bends downwards they meet
+        edge to edge, since a plank reaching past would stand out of the next one's surface."""
+        ways = [((xb - xa) / math.hypot(xb - xa, yb - ya), (yb - ya) / math.hypot(xb - xa, yb - ya))
+                for (xa, ya), (xb, yb) in zip(points, points[1:])]
+
+        def reach(i, j):  # how far a plank reaches past the joint of ways i and j
+            if i < 0 or j == len(ways):
+                return overlap
+            (ux, uy), (vx, vy) = ways[i], ways[j]
+            return overlap if ux * vy - uy * vx <= 0 else 0
+
+        for i, ((xa, ya), (xb, yb)) in enumerate(zip(points, points[1:])):
+            (ux, uy), back, ahead = ways[i], reach(i - 1, i), reach(i, i + 1)
+            self.slab(xa - ux * back, ya - uy * back, xb + ux * ahead, yb + uy * ahead, kind,
+                      thick)
 
     def wall(self, X, height, kind="pillar", base=GROUND):
         """Pillars stacked to about `height` points."""
@@ -214,12 +226,9 @@ class Level:
     def hill(self, X, big=True, front=True):
         """A hill of the scene's theme standing on the ground at X."""
         look, shape = (self.big_hill, "hill_green") if big else (self.small_hill, "hill_yellow")
-        if look in HILLS:
-            self.on_ground(look, X, front=front)
-            return
-        (ax, _), bottom, edge = HILLS[shape]
-        self.path([(X + px - ax, GROUND - bottom + py) for px, py in edge], "empty", thick=2)
-        self.deco(look, X, GROUND - FOOT[shape], front=front)
+        self.on_ground(shape, X, front=front)
+        if look != shape:
+            self.deco(look, X, GROUND - FOOT[shape], front=front)
 
     # --- swinging and hanging things -------------------------------------------------------
 
@@ -420,7 +429,6 @@ def level_2():
     lv.prize("wheel4", 3500, GROUND - 260)
     vines(lv, 4250)
     lv.pile("brick2", 5000, 3, 2)
-    lv.fence(5900, 4, "stick2")
     lv.hill(6700)
     lv.pickup("stick07", 7000, GROUND - 130 - CAR)
     lv.waterfall(8080)
@@ -429,6 +437,7 @@ def level_2():
     lv.pickup("garsas5", 8650, GROUND - CAR)
     lv.hurdle("stump", 9000)
     lv.prize("item_raketa6", 9050, GROUND - 300)
+    lv.fence(9500, 4, "stick2")
     lv.gift(10000, GROUND - CAR)
     lv.finish(10500)
     return lv
@@ -665,12 +674,15 @@ def level_9():
 
 
 def swing_gate(level, X):
-    """Two planks swinging from a beam on two posts, hanging in the car's way."""
+    """Two planks pinned under a beam on two posts, lying on a pictureless latch until the car
+    comes near: then the latch goes and they swing down into the car's way."""
     for post in (X - 170, X + 170):
         level.deco("kotas", post, GROUND - 140, s=1.3)
     level.deco("stick4", X, GROUND - 285, s=2.4)
-    for pin in (X - 40, X + 110):
-        level.swing("stick3", pin, GROUND - 275, s=1.3)
+    level.swing("stick3", X - 40, GROUND - 275, s=1.3)
+    level.swing("stick3", X + 40, GROUND - 275, s=1.3, rot=math.pi)  # lying to the right
+    level.body("empty", X, GROUND - 251, sx=2.4, sy=0.5, ident="latch")
+    level.trigger(X - 250, GROUND - CAR, scale=3, removeId="latch", dispose=False)
 
 
 def vines(level, X):

@@ -193,16 +193,16 @@ const KindInScenes KINDS[] = {
     {"arrow clip",
      [](const json& i) { return i.at("type") == "animation_ArrowAni"; },
      {1, 3, 5, 7, 9}},
-    {"empty body",
-     [](const json& i) { return plainBody(i) && i.at("type") == "empty"; },
-     {4, 6, 7, 8}},
+    {"empty body", [](const json& i) { return plainBody(i) && i.at("type") == "empty"; }, {1}},
     {"far-plane decoration",
      [](const json& i) {
          const json params = paramsOf(i);
          return i.at("graphic") && params.is_object() && params.value("plan", "") == "b2";
      },
      {4, 5, 6, 7}},
-    {"trigger that removes a body", [](const json& i) { return triggerWith(i, "removeId"); }, {5}},
+    {"trigger that removes a body",
+     [](const json& i) { return triggerWith(i, "removeId"); },
+     {1, 5}},
     {"trigger that moves the camera",
      [](const json& i) { return triggerWith(i, "camera_xofset"); },
      {9}},
