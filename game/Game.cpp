@@ -129,6 +129,7 @@ void Game::buildLevel() {
             std::make_unique<GameMusic>(*Launcher::instance->assets, engine::app::Files::appDir());
     camera->display = world_;
     camera->zoom(START_ZOOM);
+    camera->clearXofset();
     camera->setScale(float(groundManager->groundData->cameraZoom()));
     placeCar();
     buildBackground();

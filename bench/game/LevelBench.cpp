@@ -26,6 +26,7 @@
 #include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
+#include "game/tools/pool/ObjectPool.h"
 #include "game/utils/ParticlesManager.h"
 #include "game/view/Hood.h"
 #include "game/view/LavaBuble.h"
@@ -45,8 +46,11 @@ constexpr int SURVEY_FRAMES = 240 * 60;
 // The frames timed at the heaviest point: half a second either side of it.
 constexpr int HEAVIEST_FRAMES = 60;
 
-// The running game, launched on a manual clock with a fresh storage folder.
+// The running game, launched on a manual clock with a fresh storage folder and fresh object
+// pools: a pooled spark keeps the textures of the game that made it, and one of an earlier game
+// here would draw from a texture of its own, splitting the batches of the game measured.
 std::unique_ptr<game::Application> launchedGame() {
+    game::ObjectPool::instance().purge();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);

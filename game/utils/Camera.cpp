@@ -42,6 +42,11 @@ void Camera::setXofset(float offset) {
         {.to = {{Prop::ofsX_add, offset}}, .ease = engine::anim::Ease::QuadInOut});
 }
 
+void Camera::clearXofset() {
+    engine::anim::TweenManager::shared().killTweensOf(*this, Prop::ofsX_add);
+    ofsX_add = 0;
+}
+
 void Camera::zoomAni(float zoom, double seconds, float yfs, bool animation) {
     auto& tweens = engine::anim::TweenManager::shared();
     tweens.killTweensOf(*this);

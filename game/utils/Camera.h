@@ -38,6 +38,9 @@ public:
     void setScale(float c);
     // Eases the extra x offset to `offset` over 2 s.
     void setXofset(float offset);
+    // Drops the extra x offset at once, with any easing of it still running: a scene starts
+    // without the offset that a trigger of the last one set.
+    void clearXofset();
     // Animates (or sets) the zoom and the y framing offset, framing the last followed position.
     void zoomAni(float zoom, double seconds, float yfs, bool animation = true);
     // Applies zoom and position to the layers and renews visibleArea.

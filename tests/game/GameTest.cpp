@@ -140,6 +140,25 @@ TEST_F(LevelRun, BackgroundStopsTheLoopAndTheReturnArmsItAgain) {
     EXPECT_TRUE(level()->groundManager->gameOn);
 }
 
+TEST_F(LevelRun, ACameraShiftOfATriggerEndsWithItsScene) {
+    // Left once the shift has eased in, and while it is still easing in.
+    for (double shifted : {2.5, 0.2}) {
+        SCOPED_TRACE(shifted);
+        play(0);
+        level()->camera->setXofset(300);  // as a level trigger does
+        runFor(shifted);
+        EXPECT_GT(level()->camera->ofsX_add, 0);
+        tap(level()->menu()->exitButton());
+        runFor(1.5);
+        play(1);
+        EXPECT_EQ(level()->camera->ofsX_add, 0);
+        runFor(2);
+        EXPECT_EQ(level()->camera->ofsX_add, 0);
+        tap(level()->menu()->exitButton());
+        runFor(1.5);
+    }
+}
+
 TEST_F(LevelRun, ALevelThatCannotBePlayedLeadsBackToTheMap) {
     root()->onSceneSelect(9);  // there is no tenth level file
     EXPECT_TRUE(runUntil([] { return level() && !level()->parent(); }, 10));

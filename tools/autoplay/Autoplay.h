@@ -16,6 +16,7 @@
 namespace autoplay {
 
 constexpr int LEVELS = 9;
+constexpr int GIFTS = 3;  // in every level
 
 struct Options {
     std::filesystem::path app;           // the baked application folder

@@ -2,8 +2,8 @@
 //          [--storage DIR] [--shot FILE.png]
 // Plays levels of the game headless, each driven by its script DIR/level_N.txt, and prints one
 // line per level. --all plays the nine in order and then checks that nothing is left locked and
-// that the map shows nine finished. Exits 0 when every level played finished with a gift (and,
-// with --all, both checks hold), 1 when not, 2 for a bad option or script.
+// that the map shows nine finished. Exits 0 when every level played finished with all three of
+// its gifts (and, with --all, both checks hold), 1 when not, 2 for a bad option or script.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,11 +82,11 @@ void printBusiest(const autoplay::Result& result) {
                     busiest->mostBodies, busiest->mostBodiesAt);
 }
 
-// Whether every level of the session finished with at least one gift.
+// Whether every level of the session finished with all its gifts.
 bool levelsPassed(const autoplay::Options& options, const autoplay::Result& result) {
     if (result.levels.size() != options.scenes.size()) return false;
     for (const auto& level : result.levels)
-        if (!level.finished || level.gifts < 1) return false;
+        if (!level.finished || level.gifts < autoplay::GIFTS) return false;
     return true;
 }
 
@@ -94,13 +94,14 @@ bool levelsPassed(const autoplay::Options& options, const autoplay::Result& resu
 bool summarise(const autoplay::Options& options, const autoplay::Result& result) {
     std::string missing;
     auto add = [&](const std::string& what) { missing += (missing.empty() ? "" : "; ") + what; };
-    int finished = 0, giftless = 0;
+    int finished = 0, shortOfGifts = 0;
     for (const auto& level : result.levels) {
         finished += level.finished;
-        giftless += level.finished && level.gifts < 1;
+        shortOfGifts += level.finished && level.gifts < autoplay::GIFTS;
     }
     if (finished < LEVELS) add(std::to_string(LEVELS - finished) + " levels not finished");
-    if (giftless > 0) add(std::to_string(giftless) + " levels finished without a gift");
+    if (shortOfGifts > 0)
+        add(std::to_string(shortOfGifts) + " levels finished without all their gifts");
     if (!result.locked.empty()) {
         std::string keys;
         for (const auto& key : result.locked) keys += " " + key;

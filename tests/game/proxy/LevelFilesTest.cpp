@@ -1,6 +1,7 @@
 // The nine shipped level files: their start points and tuning, and what every scene needs to be
 // played to its end (ground under the start, the start clip and trigger, three gifts, a finish);
-// across the nine, one pickup for each choice locked at first start.
+// across the nine, one pickup for each choice locked at first start, and which scenes hold each
+// kind of thing the world builder makes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -62,7 +63,8 @@ struct Census {
     explicit Census(const game::Emotions& e) : emotions(e) {}
     const game::Emotions& emotions;
     int startClips = 0, startTriggers = 0, gifts = 0, finishPlaces = 0, finishTops = 0;
-    std::vector<std::string> pickups, faults;
+    std::vector<std::string> pickups, faults, removals;
+    std::set<std::string> ids;  // of plain bodies
 };
 
 void countItem(const json& item, Census& c) {
@@ -90,7 +92,14 @@ void countItem(const json& item, Census& c) {
         for (const char* key : TRIGGER_KEYS)
             if (!params.contains(key)) c.faults.push_back(where + " lacks " + key);
         c.startTriggers += params.value("id", "") == "Start";
+        if (params.value("removeId", "") != "") c.removals.push_back(params["removeId"]);
     }
+}
+
+void countIds(const json& item, Census& c) {
+    const json params = paramsOf(item);
+    if (!item.at("graphic") && !item.at("complex") && params.is_object() && params.contains("id"))
+        c.ids.insert(params["id"].get<std::string>());
 }
 
 }  // namespace
@@ -113,7 +122,12 @@ TEST(LevelFiles, EachSceneHasItsTuningAndWhatItNeedsToBePlayedToTheEnd) {
         EXPECT_TRUE(first != "ground0" && first != "ground1") << "entry 0 has no ground";
         Census c(emotions);
         for (const json& block : blocks)
-            for (const json& item : block.at("itemsArray")) countItem(item, c);
+            for (const json& item : block.at("itemsArray")) {
+                countItem(item, c);
+                countIds(item, c);
+            }
+        for (const auto& id : c.removals)
+            EXPECT_TRUE(c.ids.count(id)) << "a trigger removes " << id << ", which no body is";
         EXPECT_EQ(c.startClips, 1);
         EXPECT_EQ(c.startTriggers, 1);
         EXPECT_EQ(c.gifts, 3);
@@ -135,4 +149,83 @@ TEST(LevelFiles, TheNineTogetherHoldOnePickupForEachLockedChoice) {
     std::map<std::string, int> expected;
     for (const auto& key : game::LockedItemsMgr::defaultLocked()) expected[key] = 1;
     EXPECT_EQ(pickups, expected);
+}
+
+namespace {
+
+bool plainBody(const json& item) { return !item.at("graphic") && !item.at("complex"); }
+
+bool triggerWith(const json& item, const char* key) {
+    if (item.at("type") != "trigger") return false;
+    const json value = paramsOf(item).value(key, json());
+    return value.is_string() ? !value.get<std::string>().empty()
+                             : value.is_number() && value.get<double>() != 0;
+}
+
+bool oneOf(const json& item, std::initializer_list<const char*> types) {
+    for (const char* type : types)
+        if (item.at("type") == type) return true;
+    return false;
+}
+
+struct KindInScenes {
+    const char* kind;
+    bool (*is)(const json& item);
+    std::set<int> scenes;  // the level numbers that hold at least one
+};
+
+// Each kind the world builder and the composite-item factory make, and where a child meets it.
+const KindInScenes KINDS[] = {
+    {"hanging chain", [](const json& i) { return i.at("type") == "chain"; }, {2, 5, 6}},
+    {"swinging pinned stick", [](const json& i) { return i.at("type") == "stick3"; }, {1}},
+    {"swinging bone", [](const json& i) { return i.at("type") == "kaulas"; }, {6}},
+    {"plain stick",
+     [](const json& i) {
+         return plainBody(i) && oneOf(i, {"stick", "stick2", "stick4"});
+     },
+     {1, 2, 3, 4, 8}},
+    {"wooden body the car knocks",
+     [](const json& i) {
+         return plainBody(i) && i.at("isDynamic") &&
+                oneOf(i, {"stick", "stick2", "stick3", "stick4", "stump"});
+     },
+     {1, 2, 3, 8}},
+    {"arrow clip",
+     [](const json& i) { return i.at("type") == "animation_ArrowAni"; },
+     {1, 3, 5, 7, 9}},
+    {"empty body", [](const json& i) { return plainBody(i) && i.at("type") == "empty"; }, {1}},
+    {"far-plane decoration",
+     [](const json& i) {
+         const json params = paramsOf(i);
+         return i.at("graphic") && params.is_object() && params.value("plan", "") == "b2";
+     },
+     {4, 5, 6, 7}},
+    {"trigger that removes a body",
+     [](const json& i) { return triggerWith(i, "removeId"); },
+     {1, 5}},
+    {"trigger that moves the camera",
+     [](const json& i) { return triggerWith(i, "camera_xofset"); },
+     {9}},
+    {"trigger that zooms the camera",
+     [](const json& i) { return triggerWith(i, "camera_zoom"); },
+     {3, 9}},
+    {"trigger that shows an emotion",
+     [](const json& i) { return triggerWith(i, "emotion"); },
+     {2, 3, 4, 8, 9}},
+};
+
+}  // namespace
+
+TEST(LevelFiles, EveryKindOfItemIsMetInTheScenesThatHoldIt) {
+    std::vector<json> items[LEVELS];
+    for (int n = 1; n <= LEVELS; ++n)
+        for (const json& block : blocksOf(readLevel(n)))
+            for (const json& item : block.at("itemsArray")) items[n - 1].push_back(item);
+    for (const auto& kind : KINDS) {
+        std::set<int> scenes;
+        for (int n = 1; n <= LEVELS; ++n)
+            for (const json& item : items[n - 1])
+                if (kind.is(item)) scenes.insert(n);
+        EXPECT_EQ(scenes, kind.scenes) << kind.kind;
+    }
 }
