@@ -277,7 +277,10 @@ TEST_F(WebPageDisplay, APageReachesTheBrowserOnlyByATapAndSavesNothing) {
         fs::remove(opened);
         testing::internal::CaptureStderr();
         game::WebPage* shown = open(row.page);
-        if (row.tap) tapView();
+        if (row.tap) {
+            tapView();
+            runUntil([&] { return openedUrls().find('\n') != std::string::npos; });
+        }
         runUntil([] { return false; }, 2);
         std::string log = testing::internal::GetCapturedStderr();
         std::string urls = openedUrls();
