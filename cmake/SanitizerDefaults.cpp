@@ -7,6 +7,4 @@
 // happens depends only on where the heap lands, so a test program can fail every time on one
 // machine and never on another. Turning the interceptor off costs nothing here: no program of
 // ours keeps heap pointers only in another library's dynamic TLS.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
