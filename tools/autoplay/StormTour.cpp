@@ -57,6 +57,8 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double ARRIVAL_SECONDS = 120;
 // Game time a covered button may take to come free, and a scene's drive to its finish.
 constexpr double PRESSABLE_SECONDS = 3, DRIVE_SECONDS = 150;
+// Game time after a page's storm for every flight of a choice back to its place.
+constexpr double SETTLE_SECONDS = 2;
 // Below this world y the level run destroys the car's bodies: it can never finish.
 constexpr double FALLEN_Y = 2000;
 constexpr int GESTURES_MIN = 6, GESTURES_MAX = 14;
@@ -109,6 +111,52 @@ std::string describe(const DisplayObject* object) {
     for (int i = 0; i < 2 && holder; ++i, holder = holder->parent())
         kinds += std::string(" in ") + typeid(*holder).name();
     return kinds;
+}
+
+// The garage car's body, wheels, and what is stuck and plugged on it.
+Objects carParts() {
+    const game::Car& car = *garage().car;
+    Objects parts{car.carBodySprite, car.frontWheelGr, car.rearWheelGr};
+    for (const auto* holder : {car.carBodySprite->itemsHolder, car.carBodySprite->stickersHolder})
+        for (const DisplayObject* child : childrenOf(*holder)) parts.push_back(child);
+    return parts;
+}
+
+// What a garage page offers: the painting tools and palette, the wheel selectors, the board's
+// stickers, the items the dispensers present.
+Objects choicesOn(const game::ITable& page) {
+    Objects choices;
+    if (auto* draw = dynamic_cast<const game::DrawTable*>(&page)) {
+        for (const auto* tool : draw->selectors()) choices.push_back(tool);
+        choices.push_back(&draw->palette());
+    } else if (auto* wheels = dynamic_cast<const game::WheelsTable*>(&page)) {
+        for (const auto* selector : wheels->selectors()) choices.push_back(selector);
+    } else if (auto* stickers = dynamic_cast<const game::DecorationsTable*>(&page)) {
+        choices = childrenOf(stickers->board());
+    } else if (auto* items = dynamic_cast<const game::ItemsTable*>(&page)) {
+        for (int i = 0; i < game::ItemsTable::SELECTORS; ++i)
+            if (const auto* item = items->selector(i).item()) choices.push_back(item);
+    }
+    return choices;
+}
+
+// The choices of a page resting on it.
+Objects restingOn(const game::ITable& page) {
+    Objects resting;
+    for (const DisplayObject* choice : choicesOn(page))
+        if (within(choice, &page)) resting.push_back(choice);
+    return resting;
+}
+
+// The gate's button showing the right answer, or the first one that does not.
+const DisplayObject& answerButton(const game::KidLock& lock, bool right) {
+    const int answer = lock.questions()[size_t(lock.current())].answer;
+    for (int n = 1; n <= 6; ++n) {
+        auto* button = lock.part<engine::overlay::Clip>("but" + std::to_string(n));
+        const auto& text = button->part<engine::display::TextField>("numberT")->text();
+        if ((std::stoi(text) == answer) == right) return *button;
+    }
+    return *lock.part("closebut");
 }
 
 bool startReady() { return playButtonGrown() && !root().startWindow()->kidLock.onDisplay(); }
@@ -180,33 +228,31 @@ void StormTour::startScreen() {
 // grown-ups page in the browser, and a touch brings the game back.
 void StormTour::gate(bool right) {
     game::Start& start = *root().startWindow();
+    auto gateShown = [&] { return start.kidLock.onDisplay(); };
     if (right)
-        leave(
-            startArena(), *start.parentsButton(), "grown-ups button",
-            [&] { return start.kidLock.onDisplay(); }, "the gate");
+        leave(startArena(), *start.parentsButton(), "grown-ups button", gateShown, "the gate");
     const Arena arena = gateArena();
     storm(arena, dice_.roll(GESTURES_MIN, GESTURES_MAX));
     const game::KidLock& lock = *start.kidLock.get();
-    const int answer = lock.questions()[size_t(lock.current())].answer;
-    const engine::overlay::Clip* chosen = nullptr;
-    for (int n = 1; n <= 6 && !chosen; ++n) {
-        auto* button = lock.part<engine::overlay::Clip>("but" + std::to_string(n));
-        const auto& text = button->part<engine::display::TextField>("numberT")->text();
-        if ((std::stoi(text) == answer) == right) chosen = button;
-    }
-    const DisplayObject& exit = right || dice_.chance(0.5)
-                                    ? static_cast<const DisplayObject&>(*chosen)
-                                    : *lock.part("closebut");
-    auto gateGone = [&] { return !start.kidLock.onDisplay(); };
-    if (!right)
+    if (!right) {
+        const DisplayObject& exit =
+            dice_.chance(0.5) ? answerButton(lock, false) : *lock.part("closebut");
         return leave(
             arena, exit, "wrong answer or close",
-            [&] { return gateGone() && app_.gpu().isStarted(); }, "the start screen");
-    leave(arena, exit, "right answer", gateGone, "the browser");
+            [&] { return !gateShown() && app_.gpu().isStarted(); }, "the start screen");
+    }
+    leave(
+        arena, answerButton(lock, true), "right answer", [&] { return !gateShown(); },
+        "the browser");
+    comeBackFromTheBrowser();
+}
+
+void StormTour::comeBackFromTheBrowser() {
     ++model_.browsed;
     ++step_;
-    const Gesture wake{{{480, 320}, {480, 320}, 0, 2}};
-    fingers_.play(wake, FRAME, [](const Stroke&) { return true; });
+    const auto screen = app_.runtime().screen();
+    const Point middle{float(screen.width) / 2, float(screen.height) / 2};
+    fingers_.play({{middle, middle, 0, 2}}, FRAME, [](const Stroke&) { return true; });
     if (!app_.gpu().isStarted()) fail("a touch after the browser did not bring the game back");
 }
 
@@ -233,13 +279,31 @@ void StormTour::garagePages() {
             pageArena(page), strip().backButton(), "back arrow",
             [page] { return strip().index() == page - 1; }, "the page before", true);
     for (int page = 0; page < game::Table::PAGES; ++page) {
+        const Objects resting = restingOn(strip().page(page));
+        std::vector<engine::anim::Handle<DisplayObject>> kept;
+        for (const DisplayObject* choice : resting)
+            kept.emplace_back(const_cast<DisplayObject*>(choice));
         storm(pageArena(page), dice_.roll(GESTURES_MIN, GESTURES_MAX));
         noteKeysUsed();
+        checkChoicesBack(page, kept);
         if (page + 1 < game::Table::PAGES)
             leave(
                 pageArena(page), strip().nextButton(), "next arrow",
                 [page] { return strip().index() == page + 1; }, "the next page", true);
     }
+}
+
+// Once the flights have settled, every choice that rested on the page before its storm rests on
+// it again (an item a dispenser presented may have been taken).
+void StormTour::checkChoicesBack(int page,
+                                 const std::vector<engine::anim::Handle<DisplayObject>>& kept) {
+    waitFrames(int(SETTLE_SECONDS / FRAME));
+    const game::ITable& shown = strip().page(page);
+    if (dynamic_cast<const game::ItemsTable*>(&shown)) return;
+    for (const auto& choice : kept)
+        if (!choice || !within(choice.get(), &shown))
+            fail(std::string("on the garage's ") + PAGES[page] + " page a " +
+                 (choice ? describe(choice.get()) : "choice") + " never came back to the page");
 }
 
 void StormTour::photo() {
@@ -420,24 +484,8 @@ Arena StormTour::pageArena(int page) {
                        &strip().nextButton(), &strip().backButton()};
     };
     arena.targets = [page] {
-        const game::Car& car = *garage().car;
-        Objects aims{car.carBodySprite, car.frontWheelGr, car.rearWheelGr};
-        for (const auto* holder :
-             {car.carBodySprite->itemsHolder, car.carBodySprite->stickersHolder})
-            for (const DisplayObject* child : childrenOf(*holder)) aims.push_back(child);
-        const game::ITable& shown = strip().page(page);
-        if (auto* draw = dynamic_cast<const game::DrawTable*>(&shown)) {
-            for (const auto* tool : draw->selectors()) aims.push_back(tool);
-            aims.push_back(&draw->palette());
-        } else if (auto* wheels = dynamic_cast<const game::WheelsTable*>(&shown)) {
-            for (const auto* selector : wheels->selectors()) aims.push_back(selector);
-        } else if (auto* stickers = dynamic_cast<const game::DecorationsTable*>(&shown)) {
-            for (const DisplayObject* sticker : childrenOf(stickers->board()))
-                aims.push_back(sticker);
-        } else if (auto* items = dynamic_cast<const game::ItemsTable*>(&shown)) {
-            for (int i = 0; i < game::ItemsTable::SELECTORS; ++i)
-                if (const auto* item = items->selector(i).item()) aims.push_back(item);
-        }
+        Objects aims = carParts();
+        for (const DisplayObject* choice : choicesOn(strip().page(page))) aims.push_back(choice);
         return aims;
     };
     arena.drops = [] {
@@ -574,10 +622,10 @@ bool StormTour::mayBegin(const Arena& arena, const Stroke& stroke, Begun& begun)
 
 void StormTour::leave(const Arena& arena, const DisplayObject& exit, const std::string& button,
                       const std::function<bool()>& arrived, const std::string& where, bool alone) {
-    awaitPressable(arena, exit, button);
     ++step_;
     Dice dice(dice_.next());
-    const Point at = windowPoint(exit, arena.overlay, nullptr);
+    const Point at = pressPoint(arena, exit, dice);
+    awaitPressable(arena, exit, at, button);
     Gesture made{{at, at, 0, dice.roll(1, 8)}};
     Objects aims = shownOf(arena.targets());
     if (!alone)
@@ -596,9 +644,16 @@ void StormTour::leave(const Arena& arena, const DisplayObject& exit, const std::
     until(arrived, "the " + button + " on the " + arena.name + " never led to " + where);
 }
 
-void StormTour::awaitPressable(const Arena& arena, const DisplayObject& exit,
+// Somewhere on the exit's own pictures, whatever may lie over them; else its centre.
+Point StormTour::pressPoint(const Arena& arena, const DisplayObject& exit, Dice& dice) const {
+    const Point at = windowPoint(exit, arena.overlay, &dice);
+    const Point local = exit.globalToLocal(arena.overlay ? at : toStage(at));
+    const bool onIt = const_cast<DisplayObject&>(exit).hitTest(local) != nullptr;
+    return onIt ? at : windowPoint(exit, arena.overlay, nullptr);
+}
+
+void StormTour::awaitPressable(const Arena& arena, const DisplayObject& exit, Point at,
                                const std::string& button) {
-    const Point at = windowPoint(exit, arena.overlay, nullptr);
     for (double t = 0; t < PRESSABLE_SECONDS; t += FRAME) {
         if (within(hitAt(at, arena.overlay), &exit)) return;
         app_.frame(FRAME);
@@ -666,10 +721,14 @@ const DisplayObject* StormTour::hitAt(Point window, bool overlay) const {
     auto& top = app_.overlay().stage();
     const DisplayObject* above = top.hitTest(window);
     if (overlay || (above && above != &top)) return above;
+    return app_.gpu().stage().hitTest(toStage(window));
+}
+
+Point StormTour::toStage(Point window) const {
     const auto screen = app_.runtime().screen();
-    auto& stage = app_.gpu().stage();
-    return stage.hitTest({window.x * stage.stageWidth() / float(screen.width),
-                          window.y * stage.stageHeight() / float(screen.height)});
+    const auto& stage = app_.gpu().stage();
+    return {window.x * stage.stageWidth() / float(screen.width),
+            window.y * stage.stageHeight() / float(screen.height)};
 }
 
 // The root's screens on the display list, bottom first.

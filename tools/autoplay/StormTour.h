@@ -85,8 +85,11 @@ private:
     // Screens.
     void startScreen();
     void gate(bool right);
+    void comeBackFromTheBrowser();
     void shelf(bool home);
     void garagePages();
+    void checkChoicesBack(
+        int page, const std::vector<engine::anim::Handle<engine::display::DisplayObject>>& kept);
     void photo();
     void toMap();
     void map();
@@ -115,9 +118,11 @@ private:
     void leave(const Arena& arena, const engine::display::DisplayObject& exit,
                const std::string& button, const std::function<bool()>& arrived,
                const std::string& where, bool alone = false);
-    // Waits for `exit` to take a press at its centre; a child would press again.
+    engine::render::Point pressPoint(const Arena& arena, const engine::display::DisplayObject& exit,
+                                     Dice& dice) const;
+    // Waits for `exit` to take a press at `at`; a child would press again.
     void awaitPressable(const Arena& arena, const engine::display::DisplayObject& exit,
-                        const std::string& button);
+                        engine::render::Point at, const std::string& button);
     void gesture(const Arena& arena);
     Gesture randomGesture(const Arena& arena, Dice& dice) const;
     Stroke randomStroke(const Arena& arena, Dice& dice, const Objects& aims,
@@ -135,6 +140,7 @@ private:
     engine::render::Point windowPoint(const engine::display::DisplayObject& object, bool overlay,
                                       Dice* jitter) const;
     engine::render::Point anywhere(Dice& dice) const;
+    engine::render::Point toStage(engine::render::Point window) const;
     const engine::display::DisplayObject* hitAt(engine::render::Point window, bool overlay) const;
     std::vector<std::string> shownScreens() const;
 
