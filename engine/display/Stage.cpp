@@ -21,10 +21,17 @@ DisplayObject* Stage::hitTest(render::Point local) {
 void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
     auto it = touches_.find(id);
     if (phase == TouchPhase::Began) {
-        if (it != touches_.end()) touches_.erase(it);  // a lost "ended"; start afresh
+        if (it != touches_.end()) cancel(it);  // its "ended" was lost
         DisplayObject* target = hitTest({x, y});
         if (!target) return;
-        ActiveTouch active{{id, phase, x, y, x, y, target}, target};
+        const Touch touch{.id = id,
+                          .phase = phase,
+                          .globalX = x,
+                          .globalY = y,
+                          .previousGlobalX = x,
+                          .previousGlobalY = y,
+                          .target = target};
+        ActiveTouch active{touch, target};
         it = touches_.emplace(id, active).first;
     } else {
         if (it == touches_.end()) return;
@@ -32,6 +39,7 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
         t.previousGlobalX = t.globalX, t.previousGlobalY = t.globalY;
         t.globalX = x, t.globalY = y;
         t.phase = phase;
+        if (phase == TouchPhase::Ended) t.over = hitTest({x, y});
     }
     ActiveTouch changed = it->second;
     if (phase == TouchPhase::Ended) touches_.erase(it);
@@ -39,12 +47,14 @@ void Stage::processTouch(int id, TouchPhase phase, float x, float y) {
 }
 
 void Stage::cancelTouches() {
-    auto pending = std::move(touches_);
-    touches_.clear();
-    for (auto& [id, active] : pending) {
-        active.touch.phase = TouchPhase::Ended;
-        dispatchTouch(active);
-    }
+    while (!touches_.empty()) cancel(touches_.begin());
+}
+
+void Stage::cancel(std::map<int, ActiveTouch>::iterator it) {
+    ActiveTouch ended = it->second;
+    touches_.erase(it);
+    ended.touch.phase = TouchPhase::Ended;
+    dispatchTouch(ended);
 }
 
 void Stage::dispatchTouch(const ActiveTouch& changed) {

@@ -25,9 +25,10 @@ public:
     // Sends "enterFrame" with the passed seconds to every listening object on stage.
     void advanceTime(double seconds);
 
-    // A finger went down, moved or went up at a point in stage coordinates.
+    // A finger went down, moved or went up at a point in stage coordinates. A finger that goes
+    // down again without having gone up first ends its earlier touch, over nothing.
     void processTouch(int id, TouchPhase phase, float x, float y);
-    // Ends every touch in progress, as when input stops.
+    // Ends every touch in progress over nothing, as when input stops.
     void cancelTouches();
 
     DisplayObject* hitTest(render::Point local) override;
@@ -38,6 +39,8 @@ private:
         anim::Handle<DisplayObject> targetAlive;
     };
     void dispatchTouch(const ActiveTouch& changed);
+    // Ends a touch that is in progress over nothing and forgets it.
+    void cancel(std::map<int, ActiveTouch>::iterator it);
 
     float stageWidth_, stageHeight_;
     uint32_t color_;

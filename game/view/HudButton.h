@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Ease.h"
+#include "engine/display/Image.h"
 #include "game/tools/display/EButton.h"
 
 namespace engine::assets {

@@ -105,7 +105,8 @@ void ItemsTable::unlockItem(const std::string& key) {
 
 void ItemsTable::start() {
     Car* car = garageCar();
-    if (car) car->carBodySprite->itemsHolder->setTouchable(true);
+    itemsLayer_ = car ? car->carBodySprite->itemsHolder : nullptr;
+    if (Sprite* items = itemsLayer_.get()) items->setTouchable(true);
     enter(CAMERA, NAME);
     if (car && Launcher::instance && Launcher::instance->particleManager) {
         ParticlesManager& particles = *Launcher::instance->particleManager;
@@ -115,7 +116,10 @@ void ItemsTable::start() {
     driver_ = car ? car->carBodySprite->driver : nullptr;
 }
 
-void ItemsTable::stop() { leave(NAME); }
+void ItemsTable::stop() {
+    leave(NAME);
+    if (Sprite* items = itemsLayer_.get()) items->setTouchable(false);
+}
 
 Sprite* ItemsTable::dragLayer() { return Table::instace; }
 

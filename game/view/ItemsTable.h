@@ -80,6 +80,8 @@ private:
     FingerHold hold_;
     Drag drag_;
     engine::anim::Handle<Char> driver_;
+    // The items layer of the car the page is started for: it takes touches only meanwhile.
+    engine::anim::Handle<engine::display::Sprite> itemsLayer_;
 };
 
 }  // namespace game

@@ -15,11 +15,8 @@ JumpButton::JumpButton(const engine::assets::AssetManager& assets)
 
 JumpButton::~JumpButton() { Time::clearDelay({this, "unlock"}); }
 
-void JumpButton::touchDown() {
-    sink();
-    setTouchable(false);
-    Time::clearDelay({this, "unlock"});
-}
+// While the finger holds it the button follows no other touch; it locks once the finger lets go.
+void JumpButton::touchDown() { sink(); }
 
 void JumpButton::touchRelease() {
     springBack();
@@ -30,6 +27,7 @@ void JumpButton::touchReleaseOutside() { springBack(); }
 
 void JumpButton::springBack() {
     comeBack(SPRING_SECONDS, engine::anim::Ease::ElasticOut);
+    setTouchable(false);
     Time::delay(
         {this, "unlock"}, [this] { setTouchable(true); }, UNLOCK_SECONDS);
 }

@@ -88,6 +88,10 @@ void ShelfCar::touchRelease() {
 
 void ShelfCar::touchReleaseOutside() { fallBack(); }
 
+engine::display::DisplayObject* ShelfCar::hitTest(engine::render::Point local) {
+    return EButton::hitTest(local) ? this : nullptr;
+}
+
 void ShelfCar::fallBack() {
     auto& tweens = TweenManager::shared();
     tweens.killTweensOf(*holder_);

@@ -1,8 +1,9 @@
 #pragma once
 // One car on the car shelf: a touch button holding the car's body picture, its two wheel
 // pictures and a spring at each wheel. A press lifts the car, a release lets it bounce back, and
-// a release on the car picks it. The body is the one picture of this car for the whole run: it
-// is lent to the physics car at the pick and taken back, decorated, when the car returns.
+// a release on the car picks it; the car takes every touch on its pictures itself. The body is
+// the one picture of this car for the whole run: it is lent to the physics car at the pick and
+// taken back, decorated, when the car returns.
 
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     void touchDown() override;
     void touchRelease() override;
     void touchReleaseOutside() override;
+    // A touch anywhere on the car is the car's own: its stickers and items answer touches in the
+    // garage only.
+    engine::display::DisplayObject* hitTest(engine::render::Point local) override;
 
 private:
     void setWheels(float drop);

@@ -125,8 +125,9 @@ void Table::unlockItem(const std::string& key) {
 }
 
 // The old and the new page both show while the holder slides; a tap during a slide slides on
-// from where the holder is.
+// from where the holder is. There is no page before the first or after the last.
 void Table::turn(int step) {
+    if (index_ + step < 0 || index_ + step > LAST_PAGE) return;
     page(index_).stop();
     index_ += step;
     updateButtons();

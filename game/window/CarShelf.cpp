@@ -85,12 +85,13 @@ CarShelf::CarShelf(const Services& services)
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     buildWall();
     buildBelts();
+    buildCars();
+    // Above the cars: the first car's pictures reach over the corner it stands in.
     homeButton_ = add<SimpleButton>(services_.assets.getTexture("home_button"));
     homeButton_->setScale(HOME_SCALE);
     homeButton_->setPosition(homeButton_->width() / 2 + HOME_MARGIN,
                              homeButton_->height() / 2 + HOME_MARGIN);
     homeButton_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { onHome(); });
-    buildCars();
 
     auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
     cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
@@ -95,4 +100,77 @@ TEST(Touch, ATargetDestroyedMidTouchIsForgotten) {
     stage.processTouch(0, TouchPhase::Moved, 60, 60);
     stage.processTouch(0, TouchPhase::Ended, 60, 60);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Touch, AnEndCarriesWhatANewTouchAtItsPointWouldLandOn) {
+    Stage stage(480, 320);
+    Quad* button = stage.add<Quad>(100, 100);
+    Quad* cover = nullptr;
+    std::unique_ptr<DisplayObject> away;
+    const DisplayObject* over = nullptr;
+    bool ended = false;
+    button->addEventListener(Event::TOUCH, [&](Event& e) {
+        const Touch& touch = static_cast<TouchEvent&>(e).touch();
+        if (touch.phase != TouchPhase::Ended) return;
+        ended = true;
+        over = touch.over.get();
+    });
+    struct Case {
+        const char* meanwhile;
+        float endX;
+        std::function<void()> change;
+        std::function<const DisplayObject*()> expected;
+    };
+    const Case cases[] = {
+        {"nothing", 50, [] {}, [&] { return button; }},
+        {"nothing, ended elsewhere", 300, [] {}, [&] { return &stage; }},
+        {"the target hidden", 50, [&] { button->setVisible(false); }, [&] { return &stage; }},
+        {"the target covered", 50, [&] { cover = stage.add<Quad>(480, 320); },
+         [&] { return cover; }},
+        {"the target taken off the stage", 50, [&] { away = button->detach(); },
+         [&] { return &stage; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        ended = false;
+        stage.processTouch(1, TouchPhase::Began, 50, 50);
+        c.change();
+        stage.processTouch(1, TouchPhase::Ended, c.endX, 50);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(over, c.expected());
+        button->setVisible(true);
+        if (cover) cover->removeFromParent();
+        cover = nullptr;
+        if (away) stage.addChild(std::move(away));
+    }
+}
+
+TEST(Touch, TouchesThatEndWithoutTheirFingerLiftingEndOverNothing) {
+    Stage stage(480, 320);
+    Quad* button = stage.add<Quad>(100, 100);
+    std::unique_ptr<std::vector<Seen>> seen(record(button));
+    std::vector<bool> overSomething;
+    button->addEventListener(Event::TOUCH, [&](Event& e) {
+        const Touch& touch = static_cast<TouchEvent&>(e).touch();
+        if (touch.phase == TouchPhase::Ended) overSomething.push_back(bool(touch.over));
+    });
+    // Input stops with two fingers down.
+    stage.processTouch(1, TouchPhase::Began, 50, 50);
+    stage.processTouch(2, TouchPhase::Began, 60, 60);
+    stage.cancelTouches();
+    // A finger whose end was lost goes down again: its old touch ends before the new begins.
+    stage.processTouch(3, TouchPhase::Began, 50, 50);
+    stage.processTouch(3, TouchPhase::Began, 70, 70);
+    stage.processTouch(3, TouchPhase::Ended, 70, 70);
+    std::vector<std::pair<int, TouchPhase>> phases;
+    for (const Seen& s : *seen) phases.emplace_back(s.id, s.phase);
+    EXPECT_EQ(phases, (std::vector<std::pair<int, TouchPhase>>{{1, TouchPhase::Began},
+                                                               {2, TouchPhase::Began},
+                                                               {1, TouchPhase::Ended},
+                                                               {2, TouchPhase::Ended},
+                                                               {3, TouchPhase::Began},
+                                                               {3, TouchPhase::Ended},
+                                                               {3, TouchPhase::Began},
+                                                               {3, TouchPhase::Ended}}));
+    EXPECT_EQ(overSomething, (std::vector<bool>{false, false, false, true}));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The real application running headless from its baked application folder,
-// on a manual clock, with a storage folder of its own, and the mouse taps
-// and drags that drive it through the engine's touch input.
+// on a manual clock, with a storage folder of its own, and the mouse taps,
+// drags and fingers that drive it through the engine's touch input.
 
 #include <gtest/gtest.h>
 
@@ -66,12 +66,10 @@ protected:
 
     // Mouse presses and releases at a point of the GPU stage; the viewport fills the window.
     void mouse(Uint32 type, engine::render::Point stagePoint) {
-        auto& stage = app->gpu().stage();
-        auto screen = app->runtime().screen();
         SDL_Event e{};
         e.type = type;
-        const int x = int(stagePoint.x * float(screen.width) / stage.stageWidth());
-        const int y = int(stagePoint.y * float(screen.height) / stage.stageHeight());
+        const auto pixel = windowPoint(stagePoint);
+        const int x = int(pixel.x), y = int(pixel.y);
         if (type == SDL_MOUSEMOTION) {
             e.motion.x = x;
             e.motion.y = y;
@@ -81,6 +79,24 @@ protected:
             e.button.y = y;
         }
         app->runtime().handleEvent(e);
+    }
+    // A finger going down (SDL_FINGERDOWN), moving or going up at a point of the window in
+    // pixels, as a touch screen sends it; the game sees finger `id` as pointer id + 1.
+    void finger(Uint32 type, SDL_FingerID id, engine::render::Point pixel) {
+        auto screen = app->runtime().screen();
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = pixel.x / float(screen.width);
+        e.tfinger.y = pixel.y / float(screen.height);
+        app->runtime().handleEvent(e);
+    }
+    // The window pixel of a point of the GPU stage; the viewport fills the window.
+    engine::render::Point windowPoint(engine::render::Point stagePoint) {
+        auto& stage = app->gpu().stage();
+        auto screen = app->runtime().screen();
+        return {stagePoint.x * float(screen.width) / stage.stageWidth(),
+                stagePoint.y * float(screen.height) / stage.stageHeight()};
     }
     static engine::render::Point at(const engine::display::DisplayObject& target) {
         return target.localToGlobal({0, 0});

@@ -9,9 +9,11 @@
 #include "game/tools/display/SimpleButton.h"
 #include "game/view/Black.h"
 #include "game/view/Hood.h"
+#include "game/window/CarShelf.h"
 #include "game/window/Final.h"
 #include "game/window/Map.h"
 #include "game/window/MapButton.h"
+#include "game/window/Start.h"
 
 namespace autoplay {
 
@@ -19,6 +21,8 @@ namespace {
 
 // The level-end window pops in over half a second after it is added.
 constexpr double WINDOW_POP_SECONDS = 0.6;
+// The play button grows in to 1.2 times its size.
+constexpr float GROWN_PLAY_SCALE = 1.19f;
 
 game::Launcher* root() { return game::Launcher::instance; }
 
@@ -34,6 +38,12 @@ bool mapUncovered() {
 
 }  // namespace
 
+bool playButtonGrown() {
+    game::Start* start = root() ? root()->startWindow() : nullptr;
+    return start && start->parent() && start->playButton() &&
+           start->playButton()->scaleX() > GROWN_PLAY_SCALE;
+}
+
 void tap(game::Application& app, const engine::display::DisplayObject& target) {
     const auto at = target.localToGlobal({0, 0});
     auto& stage = app.gpu().stage();
@@ -42,8 +52,11 @@ void tap(game::Application& app, const engine::display::DisplayObject& target) {
 }
 
 bool goToMap(game::Application& app, int car, std::string& error) {
-    if (!runUntil(app, [&] { return root() && root()->garageGroupLoaded(); }))
-        return fail(error, "the garage group never loaded");
+    // The start screen's play button leads to the shelf, which takes the start screen away.
+    if (!runUntil(app, playButtonGrown)) return fail(error, "the play button never grew in");
+    tap(app, *root()->startWindow()->playButton());
+    auto shelfShown = [] { return root()->shelf() && !root()->startWindow()->parent(); };
+    if (!runUntil(app, shelfShown)) return fail(error, "the shelf never showed");
     const auto& cars = game::CarSetup::instance->cars;
     if (car < 0 || car >= int(cars.size())) return fail(error, "no such car");
     root()->fromShelfToGarage(cars[size_t(car)]->clone());

@@ -12,7 +12,8 @@
 namespace autoplay {
 
 // Runs frames of `app` (launched, on a manual clock) until the map shows, uncovered, with shelf
-// car `car` picked; false with the reason in `error` when a step never comes.
+// car `car` picked: the play button leads to the shelf, which the root leaves for the garage and
+// the map. False with the reason in `error` when a step never comes.
 bool goToMap(game::Application& app, int car, std::string& error);
 
 // From the uncovered map: taps the point of scene `scene` (0 to 8) and runs frames until the
@@ -38,6 +39,9 @@ bool exitToMap(game::Application& app, std::string& error);
 // Frames from here on are drawn into a one-pixel viewport: every frame's logic runs as in the
 // game while the software renderer fills next to nothing. fitViewport() of `app` undoes it.
 void drawIntoOnePixel(game::Application& app);
+
+// Whether the start screen shows with its play button grown in.
+bool playButtonGrown();
 
 // A finger down and up at the centre of `target` on the stage of `app`.
 void tap(game::Application& app, const engine::display::DisplayObject& target);

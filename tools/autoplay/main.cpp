@@ -1,14 +1,20 @@
 // autoplay --app DIR (--all | --scene N) [--car K] [--seconds S] [--scripts DIR]
 //          [--storage DIR] [--shot FILE.png]
+// autoplay --app DIR --storm [--seed N] [--seconds S] [--scripts DIR] [--storage DIR]
 // Plays levels of the game headless, each driven by its script DIR/level_N.txt, and prints one
 // line per level. --all plays the nine in order and then checks that nothing is left locked and
 // that the map shows nine finished. Exits 0 when every level played finished with all three of
 // its gifts (and, with --all, both checks hold), 1 when not, 2 for a bad option or script.
+// --storm tours every screen for S seconds of real time (default 60) under random touches from
+// seed N (default 1), printing one line per screen storm; it exits 0 when every screen led on and
+// the records and the store hold what the storm did, 1 with "seed N, step K: what broke".
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "tools/autoplay/Autoplay.h"
+#include "tools/autoplay/Storm.h"
 
 namespace {
 
@@ -18,6 +24,9 @@ struct Command {
     autoplay::Options options;
     std::filesystem::path scripts = AUTOPLAY_SCRIPTS;
     bool all = false;
+    bool storm = false;
+    uint64_t seed = 1;
+    double seconds = 0;  // as given; 0 when not
 };
 
 int usage(const std::string& why) {
@@ -31,8 +40,8 @@ std::string parse(int argc, char** argv, Command& command) {
     int scene = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
-        if (key == "--all") {
-            command.all = true;
+        if (key == "--all" || key == "--storm") {
+            (key == "--all" ? command.all : command.storm) = true;
             continue;
         }
         if (i + 1 == argc) return key + " needs a value";
@@ -44,7 +53,9 @@ std::string parse(int argc, char** argv, Command& command) {
         else if (key == "--car")
             options.car = std::atoi(value.c_str());
         else if (key == "--seconds")
-            options.seconds = std::atof(value.c_str());
+            command.seconds = std::atof(value.c_str());
+        else if (key == "--seed")
+            command.seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (key == "--scripts")
             command.scripts = value;
         else if (key == "--storage")
@@ -55,6 +66,8 @@ std::string parse(int argc, char** argv, Command& command) {
             return "unknown option " + key;
     }
     if (options.app.empty()) return "--app DIR is required";
+    if (command.seconds > 0) options.seconds = command.seconds;
+    if (command.storm) return command.all || scene != 0 ? "--storm plays no --all or --scene" : "";
     if (command.all == (scene != 0)) return "give either --all or --scene N (1 to 9)";
     if (!command.all && (scene < 1 || scene > LEVELS)) return "--scene takes 1 to 9";
     for (int i = 0; i < LEVELS; ++i)
@@ -119,6 +132,26 @@ bool summarise(const autoplay::Options& options, const autoplay::Result& result)
     return false;
 }
 
+// The storm, with every scene's script.
+int runStorm(const Command& command) {
+    autoplay::StormOptions options{.app = command.options.app,
+                                   .seed = command.seed,
+                                   .seconds = command.seconds > 0 ? command.seconds : 60,
+                                   .storage = command.options.storage};
+    try {
+        for (int scene = 0; scene < LEVELS; ++scene)
+            options.scripts[size_t(scene)] = autoplay::loadScript(
+                command.scripts / ("level_" + std::to_string(scene + 1) + ".txt"));
+    } catch (const autoplay::ScriptError& error) {
+        return usage(error.what());
+    }
+    const bool held = autoplay::storm(options, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    return held ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +160,7 @@ int main(int argc, char** argv) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     Command command;
     if (auto why = parse(argc, argv, command); !why.empty()) return usage(why);
+    if (command.storm) return runStorm(command);
     auto& options = command.options;
     try {
         for (int scene : options.scenes)

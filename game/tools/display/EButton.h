@@ -1,12 +1,12 @@
 #pragma once
-// The base of everything that is pressed. It follows the touch that began on
-// it (only the first touch of each event that concerns it) and tells where
-// that touch ended, over one of its images or elsewhere, with a bubbling
-// event carrying the button, followed by the matching hook.
+// The base of everything that is pressed. It follows one touch at a time: the
+// touch that pressed it, while other fingers on it change nothing. It tells
+// where that touch ended, over the button (where a new touch would land on it:
+// not hidden, made untouchable, covered or taken off the stage since) or
+// elsewhere, with a bubbling event carrying the button, then the matching hook.
 
 #include <optional>
 
-#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TouchEvent.h"
 
@@ -25,9 +25,10 @@ public:
     // The touch event of the last press.
     std::optional<engine::display::TouchEvent> lastTouchEvent;
 
-    // Whether the button takes touches; its touch listener follows.
+    // Whether the button takes touches; its touch listener follows. Made inactive, it forgets
+    // its press.
     void setActive(bool active);
-    // Drops the touch listener; the owner then destroys the button.
+    // Drops the touch listener and the press; the owner then destroys the button.
     virtual void dispose();
 
     // Each runs right after its event.
@@ -41,10 +42,14 @@ private:
     void listen();
     void unlisten();
     void onTouch(const engine::display::TouchEvent& event);
-    // Whether a point in the button's space lies on one of its images.
-    bool isOver(engine::render::Point local) const;
+    void press(const engine::display::TouchEvent& event);
+    void release(const engine::display::Touch& touch);
+    // The event of `type`, then `hook` while the button lives (a listener may destroy it).
+    void notify(const char* type, void (EButton::*hook)());
 
     engine::display::EventDispatcher::ListenerId touchListener_ = 0;
+    // The id of the touch that pressed the button.
+    std::optional<int> finger_;
 };
 
 }  // namespace game

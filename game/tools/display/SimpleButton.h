@@ -10,6 +10,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Timeline.h"
+#include "engine/display/Image.h"
 #include "engine/render/Texture.h"
 #include "game/tools/display/EButton.h"
 

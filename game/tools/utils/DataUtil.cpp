@@ -17,12 +17,16 @@ int next(const int (&cycle)[N], std::size_t& position) {
     return value;
 }
 
+std::mt19937& generator() {
+    static std::mt19937 process{std::random_device{}()};
+    return process;
+}
+
 }  // namespace
 
-double DataUtil::random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(generator);
-}
+double DataUtil::random() { return std::uniform_real_distribution<double>(0, 1)(generator()); }
+
+void DataUtil::seed(uint32_t value) { generator().seed(value); }
 
 int DataUtil::random3() { return next(CYCLE_3, position3_); }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace game {
@@ -12,6 +13,8 @@ class DataUtil {
 public:
     // Uniform in [0, 1), from the process's one generator.
     static double random();
+    // Starts the process's generator again from `value`: the same picks follow (a replayed run).
+    static void seed(uint32_t value);
     // Uniform in [low, high).
     static double random(double low, double high) { return low + (high - low) * random(); }
 

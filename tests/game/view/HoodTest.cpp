@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "game/Launcher.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
 #include "game/view/GiftHolder.h"
 #include "game/view/GiftHood.h"
@@ -112,6 +113,23 @@ TEST_F(Hud, JumpOnThePressThenLockedUntilSixTenthsAfterTheRelease) {
     wait(0.65);
     tap(hood->jumpButton());
     EXPECT_EQ(jumps, 4);
+}
+
+TEST_F(Hud, TheJumpFollowsOneFingerAndSpringsBackWithItsSoundWhenThatFingerLetsGo) {
+    game::SoundManager::reset();
+    int jumps = 0;
+    hood->jumpFunction = [&] { ++jumps; };
+    auto jump = at(hood->jumpButton());
+    touch(1, TouchPhase::Began, jump);
+    touch(2, TouchPhase::Began, jump);
+    EXPECT_EQ(jumps, 1) << "a second finger is no second jump";
+    touch(2, TouchPhase::Ended, jump);
+    EXPECT_EQ(game::SoundManager::record("Pasoka"), nullptr) << "nor does its lift let go";
+    touch(1, TouchPhase::Ended, jump);
+    EXPECT_NE(game::SoundManager::record("Pasoka"), nullptr);
+    wait(0.65);
+    tap(hood->jumpButton());
+    EXPECT_EQ(jumps, 2);
 }
 
 TEST_F(Hud, TheNeedleSettlesOnTheSpeedOverThirteen) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,6 +228,36 @@ TEST_F(ItemsOnTheCar, AKindUnlockedInALevelComesFirstAndSparklesUntilItIsTaken) 
     press(rockets().item()->localToGlobal({0, 0}));
     EXPECT_FALSE(root().lockedItemMgr->isNewUnlocked("item_raketa7"));
     EXPECT_FALSE(rockets().sparkle()->started);
+}
+
+// The car's items answer touches on the items page only: elsewhere a finger that drags over one
+// leaves it plugged where it was.
+TEST_F(ItemsOnTheCar, PluggedItemsStayPutUnderFingersOffTheItemsPage) {
+    Item& rocket = *rockets().item();
+    dragTo(rocket, ON_THE_BODY);
+    runFor(2.2);
+    ASSERT_EQ(rocket.parent(), body().itemsHolder);
+    const Point plugged{rocket.x(), rocket.y()};
+    const struct {
+        const char* where;
+        std::function<void()> go;
+    } cases[] = {
+        {"the stickers page", [&] { tap(garage().hood->table->backButton()); }},
+        {"the shelf", [&] { tap(garage().hood->backButton()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.go();
+        runFor(3);
+        press(rocket.localToGlobal({0, 0}));
+        runFor(0.6);
+        drag({240, 20});
+        release({240, 20});
+        runFor(1);
+        EXPECT_EQ(rocket.parent(), body().itemsHolder);
+        EXPECT_EQ((Point{rocket.x(), rocket.y()}), plugged);
+        EXPECT_EQ(recorded(), std::vector<std::string>{"item_raketa1"});
+    }
 }
 
 }  // namespace

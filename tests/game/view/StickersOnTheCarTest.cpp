@@ -145,4 +145,30 @@ TEST_F(StickersOnTheCar, StickersStayOnTheCarThroughASceneAndBackOnTheShelf) {
     EXPECT_EQ(car.stickersHolder->getChildAt(0), copy) << "back on the shelf";
 }
 
+// On the shelf the car is one button: a finger that drags its sticker away drags the car's press
+// off it, and the sticker stays where it was stuck.
+TEST_F(StickersOnTheCar, OnTheShelfAStickerDraggedOffTheCarStaysOnIt) {
+    toStickersPage();
+    game::CarBody& car = body();
+    dragTo(*table().sticker("stick03"), {0, -40});
+    ASSERT_EQ(copies().size(), 1u);
+    const engine::display::DisplayObject* copy = copies()[0];
+    const Point stuck{copy->x(), copy->y()};
+
+    tap(root().garage()->hood->backButton());
+    game::ShelfCar& shelfCar = *root().shelf()->cars()[0];
+    ASSERT_TRUE(runUntil([] { return shown(root().shelf()) && !root().shelf()->cover(); }));
+    runFor(3);  // the car rides back onto its place
+    press(at(*copy));
+    EXPECT_TRUE(shelfCar.isPressed);
+    drag({240, 300});
+    runFor(0.6);
+    release({240, 300});
+    runFor(0.5);
+    ASSERT_EQ(car.stickersHolder->numChildren(), 1);
+    EXPECT_EQ(car.stickersHolder->getChildAt(0), copy);
+    EXPECT_EQ((Point{copy->x(), copy->y()}), stuck);
+    EXPECT_EQ(root().shelf()->selected(), nullptr);
+}
+
 }  // namespace

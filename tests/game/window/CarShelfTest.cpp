@@ -122,6 +122,31 @@ TEST_F(CarShelfFlow, HomeThenPlayShowsTheSameShelfAgain) {
     EXPECT_EQ(start()->parent(), nullptr);
 }
 
+// The first car's pictures reach over the home button's corner; every press on the button is the
+// button's all the same.
+TEST_F(CarShelfFlow, EveryPressOnTheHomeButtonIsTheHomeButtons) {
+    toShelf();
+    game::SimpleButton& home = *shelf()->homeButton();
+    ShelfCar& near = *shelf()->cars()[0];
+    const engine::render::Rect area = home.image().bounds(nullptr);
+    auto point = [&](float u, float v) {
+        return engine::render::Point{area.x + u * area.width, area.y + v * area.height};
+    };
+    ASSERT_TRUE(near.bounds(nullptr).contains(point(0.8f, 0.8f)))
+        << "the car no longer reaches over the button";
+    for (auto [u, v] : {std::pair{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}) {
+        SCOPED_TRACE(std::to_string(u) + ", " + std::to_string(v));
+        press(point(u, v));
+        EXPECT_TRUE(home.isPressed);
+        EXPECT_FALSE(near.isPressed);
+        release({240, 5});
+    }
+    press(point(0.8f, 0.8f));
+    release(point(0.8f, 0.8f));
+    ASSERT_TRUE(runUntil([] { return start()->parent() == &root(); }));
+    EXPECT_EQ(shelf()->selected(), nullptr);
+}
+
 TEST_F(CarShelfFlow, APickRidesOffWithACheerWhileTheCoverSwallowsOtherTaps) {
     toShelf();
     CarShelf& s = *shelf();

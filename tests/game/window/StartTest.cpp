@@ -11,6 +11,7 @@
 #include "engine/display/TextField.h"
 #include "game/Launcher.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/view/Black.h"
 #include "game/window/Final.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
@@ -152,4 +153,75 @@ TEST_F(StartGate, WithoutAWebViewTheRightAnswerOpensTheGrownUpsPageInTheBrowser)
     EXPECT_FALSE(start->kidLock.onDisplay());
     EXPECT_EQ(browsed(), std::vector<std::string>{"https://www.example.com/parents"});
     EXPECT_FALSE(app->gpu().isStarted());
+}
+
+// The gate stops the screen under it: a finger still on the play button when the grown-ups
+// button lets the gate in is cancelled, and never plays once the gate has gone.
+TEST_F(StartGate, AFingerLeftOnThePlayButtonWhileTheGateShowsPlaysNothing) {
+    game::Start* start = startScreen();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(
+        runUntil([&] { return start->playButton() && start->playButton()->scaleX() > 1.19f; }));
+    const auto parents = windowPoint(at(*start->parentsButton()));
+    const auto play = windowPoint(at(*start->playButton()));
+    finger(SDL_FINGERDOWN, 0, parents);
+    finger(SDL_FINGERDOWN, 1, play);
+    app->frame(FRAME);
+    finger(SDL_FINGERUP, 0, parents);
+    ASSERT_TRUE(start->kidLock.onDisplay());
+    EXPECT_FALSE(Launcher::instance->black.onDisplay()) << "the play road began";
+    finger(SDL_FINGERUP, 1, play);
+    app->frame(FRAME);
+    tapOverlay(*answerButton(*start->kidLock.get(), false));
+    ASSERT_TRUE(app->gpu().isStarted());
+    ASSERT_TRUE(runUntil([] { return Launcher::instance->garageGroupLoaded(); }));
+    runFor(2);
+    EXPECT_EQ(start->parent(), Launcher::instance);
+    EXPECT_EQ(Launcher::instance->shelf(), nullptr);
+}
+
+// Fingers on the gate's buttons at once: the first one lifted answers, and the gate has gone
+// before the others are lifted.
+TEST_F(StartGate, TheFirstFingerLiftedOnTheGateAnswersForAllOfThem) {
+    enum Button { RIGHT, WRONG, CLOSE };
+    const struct {
+        const char* what;
+        std::vector<Button> buttons;  // the fingers, lifted in this order
+        bool browses;
+    } cases[] = {
+        {"two on the right answer", {RIGHT, RIGHT}, true},
+        {"three on the right answer", {RIGHT, RIGHT, RIGHT}, true},
+        {"close, then the right answer", {CLOSE, RIGHT}, false},
+        {"a wrong answer, then the right one", {WRONG, RIGHT}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        game::Start* start = startScreen();
+        ASSERT_NE(start, nullptr);
+        standInBrowser();
+        tap(*start->parentsButton());
+        ASSERT_TRUE(start->kidLock.onDisplay());
+        const KidLock& gate = *start->kidLock.get();
+        std::vector<engine::render::Point> points;
+        for (Button b : c.buttons) {
+            const auto* button =
+                b == CLOSE ? gate.part("closebut") : answerButton(gate, b == RIGHT);
+            points.push_back(button->localToGlobal({0, 0}));
+            finger(SDL_FINGERDOWN, SDL_FingerID(points.size()), points.back());
+        }
+        app->frame(FRAME);
+        for (size_t i = 0; i < points.size(); ++i)
+            finger(SDL_FINGERUP, SDL_FingerID(i + 1), points[i]);
+        app->frame(FRAME);
+        EXPECT_FALSE(start->kidLock.onDisplay());
+        if (c.browses) {
+            EXPECT_EQ(browsed(), std::vector<std::string>{"https://www.example.com/parents"});
+        } else {
+            runFor(1);
+            EXPECT_FALSE(fs::exists(opened()));
+            EXPECT_TRUE(app->gpu().isStarted());
+        }
+    }
 }

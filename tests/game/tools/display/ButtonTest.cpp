@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/app/Timers.h"
 #include "engine/display/Image.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "game/tools/display/EButton.h"
 #include "game/tools/display/SimpleButton.h"
@@ -61,55 +64,116 @@ using Log = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(Buttons, ReleaseIsReportedOverTheButtonOrOutside) {
-    struct Case {
-        float endX, endY;
-        bool untouchableWhilePressed;
-        Log expected;
-    };
+TEST_F(Buttons, AReleaseIsOverTheButtonOnlyWhereANewTouchWouldLandOnIt) {
+    std::unique_ptr<engine::display::DisplayObject> away;
+    engine::display::Quad* cover = nullptr;
     const Log over{"touchDown", "down()", "touchRelease", "release()"};
     const Log outside{"touchDown", "down()", "touchReleaseOutside", "outside()"};
+    struct Case {
+        const char* duringThePress;
+        float endX;
+        std::function<void()> change;
+        Log expected;
+    };
     const Case cases[] = {
-        {150, 150, false, over},
-        {250, 150, false, outside},
-        // A press hook that makes the button untouchable (the jump button).
-        {150, 150, true, over},
-        {250, 150, true, outside},
+        {"nothing", 150, [] {}, over},
+        {"nothing, released elsewhere", 250, [] {}, outside},
+        {"hidden", 150, [&] { button->setVisible(false); }, outside},
+        {"made untouchable", 150, [&] { button->setTouchable(false); }, outside},
+        {"covered", 150, [&] { cover = stage.add<engine::display::Quad>(480, 320); }, outside},
+        // Its event then bubbles to nothing above it.
+        {"taken off the stage",
+         150,
+         [&] { away = button->detach(); },
+         {"touchDown", "down()", "outside()"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.duringThePress);
         seen.clear();
-        button->setTouchable(true);
-        button->onDown = [&] {
-            if (c.untouchableWhilePressed) button->setTouchable(false);
-        };
+        button->onDown = c.change;
         stage.processTouch(1, TouchPhase::Began, 150, 150);
         EXPECT_TRUE(button->isPressed);
         ASSERT_TRUE(button->lastTouchEvent);
         EXPECT_EQ(button->lastTouchEvent->touch().id, 1);
         stage.processTouch(1, TouchPhase::Moved, 400, 300);  // wanders off and back
-        stage.processTouch(1, TouchPhase::Moved, c.endX, c.endY);
-        stage.processTouch(1, TouchPhase::Ended, c.endX, c.endY);
+        stage.processTouch(1, TouchPhase::Moved, c.endX, 150);
+        stage.processTouch(1, TouchPhase::Ended, c.endX, 150);
         EXPECT_FALSE(button->isPressed);
-        EXPECT_EQ(seen, c.expected) << c.endX << " untouchable " << c.untouchableWhilePressed;
+        EXPECT_EQ(seen, c.expected);
+        button->setVisible(true);
+        button->setTouchable(true);
+        if (cover) cover->removeFromParent();
+        cover = nullptr;
+        if (away) stage.addChild(std::move(away));
     }
     // A touch that began elsewhere is not the button's, even when it ends on it.
     seen.clear();
-    button->setTouchable(true);
+    button->onDown = nullptr;
     stage.processTouch(2, TouchPhase::Began, 300, 300);
     stage.processTouch(2, TouchPhase::Ended, 150, 150);
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(Buttons, OnlyTheFirstTouchOfEachEventCounts) {
-    stage.processTouch(1, TouchPhase::Began, 150, 150);
-    stage.processTouch(2, TouchPhase::Began, 160, 160);  // {2 began, 1 began}
-    stage.processTouch(2, TouchPhase::Moved, 170, 170);  // {2 moved, 1 began}: nothing
-    stage.processTouch(1, TouchPhase::Ended, 300, 150);  // {1 ended, 2 moved}
-    EXPECT_FALSE(button->isPressed);
-    stage.processTouch(2, TouchPhase::Ended, 170, 170);
-    EXPECT_EQ(seen, (Log{"touchDown", "down()", "touchDown", "down()", "touchReleaseOutside",
-                         "outside()", "touchRelease", "release()"}));
-    EXPECT_EQ(button->lastTouchEvent->touch().id, 2);
+TEST_F(Buttons, OnlyTheFingerThatPressedTheButtonReleasesIt) {
+    const Log once{"touchDown", "down()", "touchRelease", "release()"};
+    struct Case {
+        std::vector<int> fingers;  // down in this order on the button
+        std::vector<int> lifts;    // and up in this order over it
+        Log afterFirstLift;
+    };
+    const Case cases[] = {
+        {{1, 2}, {1, 2}, once},
+        {{1, 2}, {2, 1}, {"touchDown", "down()"}},
+        {{1, 2, 3}, {3, 1, 2}, {"touchDown", "down()"}},
+        {{3, 1, 2}, {3, 2, 1}, once},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.fingers) + " up " +
+                     ::testing::PrintToString(c.lifts));
+        seen.clear();
+        for (int id : c.fingers) stage.processTouch(id, TouchPhase::Began, 150, 150);
+        stage.processTouch(c.lifts[0], TouchPhase::Ended, 150, 150);
+        EXPECT_EQ(seen, c.afterFirstLift);
+        for (size_t i = 1; i < c.lifts.size(); ++i)
+            stage.processTouch(c.lifts[i], TouchPhase::Ended, 150, 150);
+        EXPECT_EQ(seen, once) << "one press, one release";
+        EXPECT_FALSE(button->isPressed);
+        EXPECT_EQ(button->lastTouchEvent->touch().id, c.fingers[0]);
+    }
+}
+
+TEST_F(Buttons, APressThatEndsWithoutARealReleaseEndsOutside) {
+    const Log outside{"touchDown", "down()", "touchReleaseOutside", "outside()"};
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"input stopped", [&] { stage.cancelTouches(); }, outside},
+        // The finger's "ended" was lost: the same finger going down again ends the old press
+        // first, then presses anew.
+        {"its end was lost",
+         [&] { stage.processTouch(1, TouchPhase::Began, 150, 150); },
+         {"touchDown", "down()", "touchReleaseOutside", "outside()", "touchDown", "down()"}},
+        // Made inactive, it forgets the press: the next touch presses it again.
+        {"made inactive",
+         [&] {
+             button->setActive(false);
+             button->setActive(true);
+             stage.processTouch(1, TouchPhase::Ended, 150, 150);
+             stage.processTouch(2, TouchPhase::Began, 150, 150);
+         },
+         {"touchDown", "down()", "touchDown", "down()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        stage.cancelTouches();
+        seen.clear();
+        stage.processTouch(1, TouchPhase::Began, 150, 150);
+        c.end();
+        EXPECT_EQ(seen, c.expected);
+    }
 }
 
 TEST_F(Buttons, AnInactiveButtonIgnoresTouchesAndAListenerMayDestroyIt) {

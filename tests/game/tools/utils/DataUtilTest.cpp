@@ -33,3 +33,17 @@ TEST(DataUtil, RandomFromArrayPicksEveryElementAndNothingElse) {
     EXPECT_EQ(picked, (std::set<int>{1, 2, 3}));
     EXPECT_THROW(DataUtil::randomFromArray(std::vector<int>{}), std::invalid_argument);
 }
+
+TEST(DataUtil, ASeedStartsTheSamePicksAgain) {
+    auto picks = [] {
+        std::vector<double> drawn;
+        for (int i = 0; i < 5; ++i) drawn.push_back(DataUtil::random());
+        return drawn;
+    };
+    DataUtil::seed(7);
+    const auto first = picks();
+    DataUtil::seed(8);
+    EXPECT_NE(picks(), first);
+    DataUtil::seed(7);
+    EXPECT_EQ(picks(), first);
+}
