@@ -121,14 +121,8 @@ protected:
     }
     // A finger of a touch screen (SDL_FINGERDOWN, SDL_FINGERMOTION or SDL_FINGERUP) at a point
     // of the GPU stage, and a frame.
-    void finger(Uint32 type, SDL_FingerID id, engine::render::Point stagePoint) {
-        auto& stage = app->gpu().stage();
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = stagePoint.x / stage.stageWidth();
-        e.tfinger.y = stagePoint.y / stage.stageHeight();
-        app->runtime().handleEvent(e);
+    void fingerAt(Uint32 type, SDL_FingerID id, engine::render::Point stagePoint) {
+        finger(type, id, windowPoint(stagePoint));
         app->frame(FRAME);
     }
 
