@@ -87,12 +87,15 @@ LoadError classify(CURLcode code, bool tooLarge) {
 }
 
 // Whether a timed-out transfer ran into the overall deadline rather than a speed or connect limit.
+// libcurl checks the deadline on its own clock, which may end a transfer a few milliseconds before
+// the total time it reports has reached it.
 bool pastDeadline(CURL* easy, CURLcode code, const LoadLimits& limits) {
+    constexpr curl_off_t CLOCK_SLACK_MICROS = 20000;
     curl_off_t micros = 0;
     if (code != CURLE_OPERATION_TIMEDOUT ||
         curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &micros) != CURLE_OK)
         return false;
-    return micros / 1000 >= limits.deadline.count();
+    return micros + CLOCK_SLACK_MICROS >= curl_off_t(limits.deadline.count()) * 1000;
 }
 
 LoadResult resultOf(UrlLoader::Transfer& transfer, CURLcode code, const LoadLimits& limits) {
