@@ -136,21 +136,6 @@ DisplayObject* spriteOf(Body& body) {
     return sprite ? *sprite : nullptr;
 }
 
-std::string textParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-double numberParam(const GroundItem& item, const char* key, double fallback = 0) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-bool flagParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_boolean() && it->get<bool>();
-}
-
 GroundItem* itemOf(Body* body) {
     auto* item = body ? body->userData().get<GroundItem*>("groundItem") : nullptr;
     return item ? *item : nullptr;
@@ -173,7 +158,7 @@ void placeItem(DisplayObject& picture, const GroundItem& item, Vec2 at) {
 
 // The plane of a decoration: "b2" the far plane, another named plane none (made, not shown).
 Sprite* decorationPlane(const GroundItem& item, Sprite* planA, Sprite* planB, Sprite* planB2) {
-    std::string plan = textParam(item, "plan");
+    std::string plan = item.textParam("plan");
     if (plan == "b2") return planB2;
     if (!plan.empty()) return nullptr;
     return item.planb == 0 ? planB : planA;
@@ -374,7 +359,7 @@ void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) 
     body->setRotation(item.rotation);
     space_->addBody(body);
     if (item.type != "oneway" && item.type != "empty") addPicture(*body, item);
-    if (std::string id = textParam(item, "id"); !id.empty()) body->userData().set("id", id);
+    if (std::string id = item.textParam("id"); !id.empty()) body->userData().set("id", id);
     if (surfaces.count(item.type)) {
         body->cbTypes().remove(ALL_HIT);
         if (item.type == "water") body->cbTypes().add(WATER_HIT);
@@ -550,17 +535,17 @@ void GroundManager::trigger(const Callback& callback) {
     auto body = callback.int2.bodyPtr();
     GroundItem* item = itemOf(body.get());
     if (!item) return;
-    if (std::string id = textParam(*item, "removeId"); !id.empty()) removeById(id);
-    if (double zoom = numberParam(*item, "camera_zoom"); zoom > 0 && camera)
+    if (std::string id = item->textParam("removeId"); !id.empty()) removeById(id);
+    if (double zoom = item->numberParam("camera_zoom"); zoom > 0 && camera)
         camera->setScale(float(zoom));
-    if (double offset = numberParam(*item, "camera_xofset"); offset != 0 && camera)
+    if (double offset = item->numberParam("camera_xofset"); offset != 0 && camera)
         camera->setXofset(float(offset));
-    if (std::string emotion = textParam(*item, "emotion"); !emotion.empty() && driver_)
+    if (std::string emotion = item->textParam("emotion"); !emotion.empty() && driver_)
         driver_->showEmotion(emotion);
-    if (std::string sound = textParam(*item, "event_sound"); !sound.empty())
-        SoundManager::playSound(sound, numberParam(*item, "event_sound_level", 1));
-    if (textParam(*item, "id") == "Start") startTrigger(item);
-    if (flagParam(*item, "dispose")) destroyBody(*body);
+    if (std::string sound = item->textParam("event_sound"); !sound.empty())
+        SoundManager::playSound(sound, item->numberParam("event_sound_level", 1));
+    if (item->textParam("id") == "Start") startTrigger(item);
+    if (item->flagParam("dispose")) destroyBody(*body);
 }
 
 // Only item ids match: they are text, so a block's run index never does.
