@@ -16,6 +16,7 @@
 #include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
+#include "game/physics/BodyPicture.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/physics/CarSound2.h"
@@ -44,7 +45,6 @@ namespace game {
 using engine::anim::Ease;
 using engine::anim::Prop;
 using engine::anim::TweenManager;
-using engine::display::DisplayObject;
 using engine::display::Sprite;
 
 Game* Game::instance = nullptr;
@@ -287,20 +287,12 @@ void Game::frame(int64_t nowMs) {
 }
 
 void Game::syncBodies() {
-    // A snapshot: bodies disposed by the fall limit or by a hook are skipped, never touched.
-    for (const auto& body : space_->bodies()) {
-        if (body->space() != space_.get()) continue;
-        auto* sprite = body->userData().get<DisplayObject*>("sprite");
-        if (!sprite || !*sprite || !(*sprite)->visible()) continue;
-        auto at = body->position();
-        (*sprite)->setPosition(float(at.x), float(at.y));
-        (*sprite)->setRotation(float(body->rotation()));
-        if (at.y > FALL_LIMIT_Y) {
-            groundManager->destroyBody(*body);
-            continue;
-        }
-        if (auto* update = body->userData().get<std::function<void()>>("update")) (*update)();
-    }
+    // A body below the fall limit goes, picture and all, before its hook runs.
+    bodyPicture::sync(*space_, [this](engine::physics::Body& body) {
+        const bool fallen = body.position().y > FALL_LIMIT_Y;
+        if (fallen) groundManager->destroyBody(body);
+        return fallen;
+    });
 }
 
 void Game::followWithIris() {

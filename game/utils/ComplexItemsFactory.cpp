@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonFactory.h"
 #include "game/PhysicsData.h"
 #include "game/log.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundItem.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/utils/DistanceSoundMgr.h"
@@ -55,8 +56,6 @@ using SceneryMaker = std::unique_ptr<DisplayObject> (*)(const engine::assets::As
 const std::map<std::string, SceneryMaker> SCENERY = {{"waterfall", makeScenery<Waterfall>},
                                                      {"malunelis", makeScenery<Malunelis>},
                                                      {"lavabuble", makeScenery<LavaBuble>}};
-
-void showOn(Body& body, DisplayObject* view) { body.userData().set("sprite", view); }
 
 template <class T>
 T* placed(Sprite& holder, std::unique_ptr<T> child, float x, float y) {
@@ -199,7 +198,7 @@ void ComplexItemsFactory::pickup(GroundItem& item, Vec2 at, const Target& target
     auto body = sensor(item, at, target);
     auto view = std::make_unique<PickUpItem>(assets_, key);
     place(*view, item, at);
-    showOn(*body, target.plane.addChild(std::move(view)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(view)));
     body->cbTypes().add(types_.pickup);
 }
 
@@ -214,7 +213,7 @@ void ComplexItemsFactory::gift(GroundItem& item, Vec2 at, const Target& target) 
     auto body = sensor(item, at, target);
     auto view = std::make_unique<Gift>(assets_);
     place(*view, item, at);
-    showOn(*body, target.plane.addChild(std::move(view)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(view)));
     body->cbTypes().add(types_.gift);
     body->userData().set("emotion", item.textParam("emotion"));
 }
@@ -252,7 +251,7 @@ std::shared_ptr<Body> ComplexItemsFactory::stick(GroundItem& item, Vec2 at, cons
     picture->setPivot(picture->width(), picture->height() / 2);
     place(*picture, item, at, item.type == "stick3" ? 2 : 1);
     picture->setRotation(float(item.rotation));
-    showOn(*body, target.plane.addChild(std::move(picture)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(picture)));
     pin(target, body, {0, 0}, nullptr, at, false);
     target.bodies.push_back(body);
     return body;
@@ -292,7 +291,7 @@ void ComplexItemsFactory::chain(GroundItem& item, Vec2 at, const Target& target)
         picture->setPosition(float(q.x), float(q.y));
         picture->setScale(float(k));
         picture->setRotation(float(item.rotation));
-        showOn(*link, target.plane.addChild(std::move(picture)));
+        bodyPicture::setPicture(*link, target.plane.addChild(std::move(picture)));
         pin(target, link, {0, 0}, previous, previous ? Vec2{0, LINK_STEP * k} : at, true);
         target.bodies.push_back(link);
         previous = link;

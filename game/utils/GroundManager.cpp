@@ -22,6 +22,7 @@
 #include "game/PhysicsData.h"
 #include "game/chars/Char.h"
 #include "game/log.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/ArmatureClip.h"
@@ -130,11 +131,6 @@ struct Burst {
 };
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
-
-DisplayObject* spriteOf(Body& body) {
-    auto* sprite = body.userData().get<DisplayObject*>("sprite");
-    return sprite ? *sprite : nullptr;
-}
 
 GroundItem* itemOf(Body* body) {
     auto* item = body ? body->userData().get<GroundItem*>("groundItem") : nullptr;
@@ -304,7 +300,7 @@ void GroundManager::addGround(Block& block, GroundBlockDataItem2& entry) {
     auto* fill = block.sprite->add<Image>(picture);
     fill->setPosition(-blockSize / 2, FILL_TOP);
     fill->setHeight(FILL_HEIGHT);
-    block.body->userData().set("sprite", static_cast<DisplayObject*>(block.sprite));
+    bodyPicture::setPicture(*block.body, block.sprite);
 }
 
 void GroundManager::createItems(Block& block, GroundBlockDataItem2& entry) {
@@ -382,13 +378,13 @@ void GroundManager::addPicture(Body& body, const GroundItem& item) {
         if (DataUtil::random() < 0.5) picture->setScaleY(-picture->scaleY());
     }
     Sprite* plane = item.planb == 0 ? planB_ : planA_;
-    body.userData().set("sprite", static_cast<DisplayObject*>(plane->addChild(std::move(picture))));
+    bodyPicture::setPicture(body, plane->addChild(std::move(picture)));
 }
 
 // The picture moves into a holder with a band along the surface, 23 points below the top edge.
 void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
     const Surface& kind = surfaces.at(item.type);
-    DisplayObject* picture = spriteOf(body);
+    DisplayObject* picture = bodyPicture::picture(body);
     Sprite* plane = picture->parent();
     int index = plane->getChildIndex(picture);
     auto holder = std::make_unique<Sprite>();
@@ -409,7 +405,7 @@ void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
         constants = engine::render::RippleVertexShader::constantsAt(Time::time());
     };
     Sprite* placed = plane->addChildAt(std::move(holder), index);
-    body.userData().set("sprite", static_cast<DisplayObject*>(placed));
+    bodyPicture::setPicture(body, placed);
 }
 
 void GroundManager::cameraPosition(const engine::render::Rect& view) {
@@ -461,8 +457,8 @@ void GroundManager::destroyBody(Body& body) {
     }
     removeJointsOf(body);
     if (body.space()) body.space()->removeBody(body.shared_from_this());
-    if (DisplayObject* sprite = spriteOf(body)) {
-        body.userData().erase("sprite");
+    if (DisplayObject* sprite = bodyPicture::picture(body)) {
+        bodyPicture::clearPicture(body);
         if (auto* parent = sprite->parent()) parent->removeChild(sprite);
     }
     // Still in its space: the space is stepping and lets the body go when the step ends.
@@ -518,7 +514,7 @@ void GroundManager::skidDust(const Callback& callback) {
 void GroundManager::waterSplash(const Callback& callback) {
     if (!gameOn || callback.arbiters.empty()) return;
     const auto& arbiter = callback.arbiters.front();
-    DisplayObject* holder = spriteOf(*arbiter.body1);
+    DisplayObject* holder = bodyPicture::picture(*arbiter.body1);
     if (onSplash && holder && holder->parent()) {
         auto box = arbiter.shape2->bounds();
         double top = arbiter.body1->shapes().front()->bounds().y;
@@ -577,7 +573,7 @@ void GroundManager::gift(const Callback& callback) {
 
 void GroundManager::pickup(const Callback& callback) {
     for (Body* body : {callback.int1.body(), callback.int2.body()}) {
-        if (!body || !dynamic_cast<PickUpItem*>(spriteOf(*body))) continue;
+        if (!body || !dynamic_cast<PickUpItem*>(bodyPicture::picture(*body))) continue;
         if (lockedItemMgr) lockedItemMgr->collect(*body);
         SoundManager::playSound("Dovana");
         return;
