@@ -127,14 +127,14 @@ void Game::buildLevel() {
     if (!gameMusic && Launcher::instance && Launcher::instance->assets)
         gameMusic =
             std::make_unique<GameMusic>(*Launcher::instance->assets, engine::app::Files::appDir());
-    camera->display = world_;
+    camera->display = world_.get();
     camera->zoom(START_ZOOM);
     camera->clearXofset();
     camera->setScale(float(groundManager->groundData->cameraZoom()));
     placeCar();
     buildBackground();
     if (auto* stage = this->stage()) stage->setColor(SKY_COLOUR);
-    addChildAt(std::unique_ptr<Sprite>(world_), 0);
+    world_.addTo(*this, 0);
     makeHood();
     if (!giftsManager_) giftsManager_ = std::make_unique<GiftsManager>();
     giftsManager_->hood = menu_.get();
@@ -159,7 +159,7 @@ void Game::buildPlanes() {
     world->setTouchable(false);
     for (Sprite** plane : {&planBack_, &planB2_, &planB_, &groundDisplay_, &planCar_, &planA_})
         *plane = world->add<Sprite>();
-    world_ = world.release();
+    world_.reset(std::move(world));
 }
 
 void Game::placeCar() {
@@ -215,7 +215,7 @@ void Game::makeHood() {
     menu_->sceneId = sceneId;
     menu_->draw();
     menu_->clear();
-    menu_.addTo(*this, getChildIndex(world_) + 1);
+    menu_.addTo(*this, getChildIndex(world_.get()) + 1);
 }
 
 void Game::coverWithIris() {
@@ -392,8 +392,8 @@ void Game::clearLevel() {
     background_->kill();  // its layers live in the world's back plane
     background_.reset();
     if (particles_) particles_->clearParticles();  // the emitters outlive the car plane
-    removeChild(world_);
-    world_ = nullptr;
+    world_.remove();
+    world_.reset(nullptr);  // the world and every plane in it go
     setUp_ = false;
     menu_->clear();
     if (CarSound2* sound = engineSound()) sound->silence();
