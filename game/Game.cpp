@@ -16,6 +16,7 @@
 #include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
+#include "game/physics/BodyPicture.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/physics/CarSound2.h"
@@ -44,7 +45,6 @@ namespace game {
 using engine::anim::Ease;
 using engine::anim::Prop;
 using engine::anim::TweenManager;
-using engine::display::DisplayObject;
 using engine::display::Sprite;
 
 Game* Game::instance = nullptr;
@@ -127,14 +127,14 @@ void Game::buildLevel() {
     if (!gameMusic && Launcher::instance && Launcher::instance->assets)
         gameMusic =
             std::make_unique<GameMusic>(*Launcher::instance->assets, engine::app::Files::appDir());
-    camera->display = world_;
+    camera->display = world_.get();
     camera->zoom(START_ZOOM);
     camera->clearXofset();
     camera->setScale(float(groundManager->groundData->cameraZoom()));
     placeCar();
     buildBackground();
     if (auto* stage = this->stage()) stage->setColor(SKY_COLOUR);
-    addChildAt(std::unique_ptr<Sprite>(world_), 0);
+    world_.addTo(*this, 0);
     makeHood();
     if (!giftsManager_) giftsManager_ = std::make_unique<GiftsManager>();
     giftsManager_->hood = menu_.get();
@@ -159,7 +159,7 @@ void Game::buildPlanes() {
     world->setTouchable(false);
     for (Sprite** plane : {&planBack_, &planB2_, &planB_, &groundDisplay_, &planCar_, &planA_})
         *plane = world->add<Sprite>();
-    world_ = world.release();
+    world_.reset(std::move(world));
 }
 
 void Game::placeCar() {
@@ -215,7 +215,7 @@ void Game::makeHood() {
     menu_->sceneId = sceneId;
     menu_->draw();
     menu_->clear();
-    menu_.addTo(*this, getChildIndex(world_) + 1);
+    menu_.addTo(*this, getChildIndex(world_.get()) + 1);
 }
 
 void Game::coverWithIris() {
@@ -287,20 +287,12 @@ void Game::frame(int64_t nowMs) {
 }
 
 void Game::syncBodies() {
-    // A snapshot: bodies disposed by the fall limit or by a hook are skipped, never touched.
-    for (const auto& body : space_->bodies()) {
-        if (body->space() != space_.get()) continue;
-        auto* sprite = body->userData().get<DisplayObject*>("sprite");
-        if (!sprite || !*sprite || !(*sprite)->visible()) continue;
-        auto at = body->position();
-        (*sprite)->setPosition(float(at.x), float(at.y));
-        (*sprite)->setRotation(float(body->rotation()));
-        if (at.y > FALL_LIMIT_Y) {
-            groundManager->destroyBody(*body);
-            continue;
-        }
-        if (auto* update = body->userData().get<std::function<void()>>("update")) (*update)();
-    }
+    // A body below the fall limit goes, picture and all, before its hook runs.
+    bodyPicture::sync(*space_, [this](engine::physics::Body& body) {
+        const bool fallen = body.position().y > FALL_LIMIT_Y;
+        if (fallen) groundManager->destroyBody(body);
+        return fallen;
+    });
 }
 
 void Game::followWithIris() {
@@ -400,8 +392,8 @@ void Game::clearLevel() {
     background_->kill();  // its layers live in the world's back plane
     background_.reset();
     if (particles_) particles_->clearParticles();  // the emitters outlive the car plane
-    removeChild(world_);
-    world_ = nullptr;
+    world_.remove();
+    world_.reset(nullptr);  // the world and every plane in it go
     setUp_ = false;
     menu_->clear();
     if (CarSound2* sound = engineSound()) sound->silence();

@@ -97,7 +97,7 @@ private:
     GroundProxy& levels_;
     engine::display::Keeper<Black>& black_;
     std::unique_ptr<engine::physics::Space> space_;
-    engine::display::Sprite* world_ = nullptr;
+    engine::display::Keeper<engine::display::Sprite> world_;
     engine::display::Sprite *planBack_ = nullptr, *planB2_ = nullptr, *planB_ = nullptr,
                             *groundDisplay_ = nullptr, *planCar_ = nullptr, *planA_ = nullptr;
     std::unique_ptr<BgScroll> background_;

@@ -9,12 +9,14 @@
 #include <memory>
 #include <span>
 
+#include "engine/anim/Lifetime.h"
 #include "engine/app/SerialWorker.h"
 #include "engine/assets/Bitmap.h"
 
 namespace engine::assets {
 
-class BitmapDecoder {
+// Its life token expires with it; posted results check it.
+class BitmapDecoder : public anim::Lifetime {
 public:
     BitmapDecoder();
     // Finishes the decodes already asked for; their results are dropped.
@@ -26,8 +28,8 @@ public:
     void decode(std::span<const uint8_t> bytes, std::function<void(Bitmap)> onDone);
 
 private:
-    std::shared_ptr<int> alive_;  // expires with the decoder; posted results check it
-    app::SerialWorker worker_;    // destroyed first: its last job ends before alive_ does
+    // Destroyed before the decoder's life token expires, so its last job ends first.
+    app::SerialWorker worker_;
 };
 
 }  // namespace engine::assets

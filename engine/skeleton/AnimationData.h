@@ -12,10 +12,10 @@
 namespace engine::skeleton {
 
 struct BoneTimeline {
-    int bone = 0;                           // index into the armature's bones
-    std::vector<Keyframe<Vec2>> translate;  // added to the setup position
-    std::vector<Keyframe<float>> rotate;    // radians, added to the setup rotation
-    std::vector<Keyframe<Vec2>> scale;      // multiplies the setup scale
+    int bone = 0;                                    // index into the armature's bones
+    std::vector<Keyframe<render::Point>> translate;  // added to the setup position
+    std::vector<Keyframe<float>> rotate;             // radians, added to the setup rotation
+    std::vector<Keyframe<render::Point>> scale;      // multiplies the setup scale
     bool operator==(const BoneTimeline&) const = default;
 };
 

@@ -50,9 +50,10 @@ Slot::Shown Armature::makeDisplay(display::Sprite& holder, const DisplayData& d)
     const int index = library_->data().regionIndex(d.name);
     auto* image = holder.add<display::Image>(library_->texture(index));
     const auto& regionPivot = library_->data().regions[index].pivot;
-    Vec2 pivot = d.pivot       ? *d.pivot
-                 : regionPivot ? *regionPivot
-                               : Vec2{image->texture().width() / 2, image->texture().height() / 2};
+    render::Point pivot =
+        d.pivot       ? *d.pivot
+        : regionPivot ? *regionPivot
+                      : render::Point{image->texture().width() / 2, image->texture().height() / 2};
     image->setPivot(pivot.x, pivot.y);
     place(*image, d.transform);
     return {image, nullptr};
@@ -135,12 +136,12 @@ void Armature::applyPose() {
         for (const BoneTimeline& line : animation->bones) {
             Transform& a = animated_[line.bone];
             if (!line.translate.empty()) {
-                Vec2 v = sample(line.translate, t);
+                render::Point v = sample(line.translate, t);
                 a.x = v.x, a.y = v.y;
             }
             if (!line.rotate.empty()) a.rotation = sample(line.rotate, t);
             if (!line.scale.empty()) {
-                Vec2 v = sample(line.scale, t);
+                render::Point v = sample(line.scale, t);
                 a.scaleX = v.x, a.scaleY = v.y;
             }
         }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Point.h"
 #include "engine/render/Rect.h"
-#include "engine/skeleton/Vec2.h"
 
 namespace engine::skeleton {
 
@@ -14,7 +14,7 @@ struct AtlasRegion {
     std::string name;
     render::Rect region;
     std::optional<render::Rect> frame;
-    std::optional<Vec2> pivot;  // in the untrimmed picture's points
+    std::optional<render::Point> pivot;  // in the untrimmed picture's points
     bool operator==(const AtlasRegion&) const = default;
 };
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Point.h"
 #include "engine/skeleton/Transform.h"
-#include "engine/skeleton/Vec2.h"
 
 namespace engine::skeleton {
 
@@ -17,7 +17,7 @@ struct DisplayData {
     Transform transform;
     // The point of the picture that sits on the transform's origin; absent:
     // the region's own pivot, else the picture's centre. Images only.
-    std::optional<Vec2> pivot;
+    std::optional<render::Point> pivot;
     bool operator==(const DisplayData&) const = default;
 };
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Point.h"
 #include "engine/skeleton/Color.h"
 #include "engine/skeleton/Curve.h"
-#include "engine/skeleton/Vec2.h"
 
 namespace engine::skeleton {
 
@@ -22,7 +22,9 @@ struct Keyframe {
 };
 
 inline float blend(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 blend(Vec2 a, Vec2 b, float t) { return {blend(a.x, b.x, t), blend(a.y, b.y, t)}; }
+inline render::Point blend(render::Point a, render::Point b, float t) {
+    return {blend(a.x, b.x, t), blend(a.y, b.y, t)};
+}
 inline Color blend(const Color& a, const Color& b, float t) {
     return {blend(a.r, b.r, t), blend(a.g, b.g, t), blend(a.b, b.b, t), blend(a.a, b.a, t)};
 }

@@ -94,10 +94,10 @@ std::vector<Keyframe<T>> readKeys(const Value& keys, float duration,
     return out;
 }
 
-std::function<Vec2(const Value&)> pair(float fallback) {
+std::function<render::Point(const Value&)> pair(float fallback) {
     return [=](const Value& k) {
         k.keys({"time", "curve", "x", "y"});
-        return Vec2{number(k, "x", fallback), number(k, "y", fallback)};
+        return render::Point{number(k, "x", fallback), number(k, "y", fallback)};
     };
 }
 
@@ -141,7 +141,7 @@ private:
                 out.frame = render::Rect{number(r, "frameX", 0), number(r, "frameY", 0),
                                          number(r, "frameWidth", 0), number(r, "frameHeight", 0)};
             if (r.has("pivotX") || r.has("pivotY"))
-                out.pivot = Vec2{number(r, "pivotX", 0), number(r, "pivotY", 0)};
+                out.pivot = render::Point{number(r, "pivotX", 0), number(r, "pivotY", 0)};
             data_.regions.push_back(std::move(out));
         }
     }
@@ -235,7 +235,7 @@ private:
         if (out.kind == DisplayData::Kind::Armature) nested.push_back({out.name, d.at("name")});
         out.transform = readTransform(d);
         if (d.has("pivotX") || d.has("pivotY"))
-            out.pivot = Vec2{number(d, "pivotX", 0), number(d, "pivotY", 0)};
+            out.pivot = render::Point{number(d, "pivotX", 0), number(d, "pivotY", 0)};
         return out;
     }
 
@@ -267,13 +267,13 @@ private:
             if (line.bone < 0) t.fail("no such bone");
             t.keys({"translate", "rotate", "scale"});
             if (auto keys = t.find("translate"))
-                line.translate = readKeys<Vec2>(*keys, out.duration, pair(0));
+                line.translate = readKeys<render::Point>(*keys, out.duration, pair(0));
             if (auto keys = t.find("rotate"))
                 line.rotate = readKeys<float>(*keys, out.duration, [](const Value& k) {
                     return number(k.keys({"time", "curve", "angle"}), "angle", 0) * DEGREES;
                 });
             if (auto keys = t.find("scale"))
-                line.scale = readKeys<Vec2>(*keys, out.duration, pair(1));
+                line.scale = readKeys<render::Point>(*keys, out.duration, pair(1));
             out.bones.push_back(std::move(line));
         }
     }

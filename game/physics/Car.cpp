@@ -13,6 +13,7 @@
 #include "engine/physics/Space.h"
 #include "game/PhysicsData.h"
 #include "game/garage/items/Item.h"
+#include "game/physics/BodyPicture.h"
 #include "game/tools/utils/Time.h"
 #include "game/utils/InteractionSounds.h"
 
@@ -152,7 +153,7 @@ void Car::assemble() {
         body->setOwner(this);
         compound->addBody(body);
     }
-    carbody->userData().set("update", std::function<void()>([this] { placeSprings(); }));
+    bodyPicture::setHook(*carbody, [this] { placeSprings(); });
 
     auto spring = [&](Vec2 anchor, const std::shared_ptr<Body>& wheel) {
         auto joint = PivotJoint::create(carbody, wheel, anchor, {});
@@ -190,9 +191,9 @@ void Car::makePictures() {
     carBodySprite = bodyPicture_.get();
     rearWheelGr = rearPicture_.get();
     frontWheelGr = frontPicture_.get();
-    carbody->userData().set("sprite", static_cast<DisplayObject*>(carBodySprite));
-    rearWheel->userData().set("sprite", static_cast<DisplayObject*>(rearWheelGr));
-    frontWheel->userData().set("sprite", static_cast<DisplayObject*>(frontWheelGr));
+    bodyPicture::setPicture(*carbody, carBodySprite);
+    bodyPicture::setPicture(*rearWheel, rearWheelGr);
+    bodyPicture::setPicture(*frontWheel, frontWheelGr);
     if (scaled_) {
         for (DisplayObject* picture :
              {static_cast<DisplayObject*>(carBodySprite), static_cast<DisplayObject*>(rearWheelGr),
@@ -235,7 +236,7 @@ void Car::setScale(double s) {
     rearGuide_->setAnchor1((rearLine + rearDrop) * s);
     frontGuide_->setAnchor1((frontLine + frontDrop) * s);
 
-    for (const auto& body : compound->bodies()) body->userData().set("scale", s);
+    for (const auto& body : compound->bodies()) bodyPicture::setScale(*body, s);
     for (DisplayObject* picture :
          {static_cast<DisplayObject*>(carBodySprite), static_cast<DisplayObject*>(rearWheelGr),
           static_cast<DisplayObject*>(frontWheelGr),

@@ -2,6 +2,7 @@
 
 #include "engine/json/Bounded.h"
 #include "engine/json/Document.h"
+#include "engine/json/Error.h"
 #include "engine/json/Value.h"
 #include "game/log.h"
 #include "game/proxy/LevelBounds.h"
@@ -23,7 +24,38 @@ nlohmann::json parseParams(const std::string& type, const std::string& params,
     return document.root().raw();
 }
 
+// Names the parameters in the messages about them.
+const engine::json::Document& paramsSource() {
+    static const engine::json::Document source(nlohmann::json::object(), "params");
+    return source;
+}
+
+// The parameter at `key` as `read` takes it, or the fallback when it is absent or of another type.
+template <class T, class Read>
+T readParam(const GroundItem& item, std::string_view key, T fallback, Read read) {
+    try {
+        auto value = engine::json::Value(paramsSource(), item.paramsObject, "").find(key);
+        return value ? read(*value) : fallback;
+    } catch (const engine::json::Error& error) {
+        trace(item.type + " " + error.what());
+        return fallback;
+    }
+}
+
 }  // namespace
+
+std::string GroundItem::textParam(std::string_view key, const std::string& fallback) const {
+    auto text = readParam(*this, key, fallback, [](const auto& value) { return value.text(); });
+    return text.empty() ? fallback : text;
+}
+
+double GroundItem::numberParam(std::string_view key, double fallback) const {
+    return readParam(*this, key, fallback, [](const auto& value) { return value.number(); });
+}
+
+bool GroundItem::flagParam(std::string_view key) const {
+    return readParam(*this, key, false, [](const auto& value) { return value.boolean(); });
+}
 
 GroundItem GroundItem::fromJSON(const engine::json::Value& value) {
     auto v = value.keys({"type", "x", "y", "scaleX", "scaleY", "rotation", "isDynamic", "graphic",

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine::json {
 class Value;
@@ -28,6 +29,12 @@ struct GroundItem {
 
     // Reads an item object; a missing or mistyped number fails with its key path.
     static GroundItem fromJSON(const engine::json::Value& item);
+
+    // Its parameters by key. An absent key gives the fallback, and so does one of another type,
+    // with a log line naming it; an empty text counts as absent.
+    std::string textParam(std::string_view key, const std::string& fallback = "") const;
+    double numberParam(std::string_view key, double fallback = 0) const;
+    bool flagParam(std::string_view key) const;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonFactory.h"
 #include "game/PhysicsData.h"
 #include "game/log.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundItem.h"
 #include "game/tools/display/ArmatureClip.h"
 #include "game/utils/DistanceSoundMgr.h"
@@ -55,25 +56,6 @@ using SceneryMaker = std::unique_ptr<DisplayObject> (*)(const engine::assets::As
 const std::map<std::string, SceneryMaker> SCENERY = {{"waterfall", makeScenery<Waterfall>},
                                                      {"malunelis", makeScenery<Malunelis>},
                                                      {"lavabuble", makeScenery<LavaBuble>}};
-
-std::string textParam(const GroundItem& item, const char* key, const std::string& fallback = "") {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_string() && !it->get<std::string>().empty()
-               ? it->get<std::string>()
-               : fallback;
-}
-
-double numberParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : 0;
-}
-
-bool flagParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_boolean() && it->get<bool>();
-}
-
-void showOn(Body& body, DisplayObject* view) { body.userData().set("sprite", view); }
 
 template <class T>
 T* placed(Sprite& holder, std::unique_ptr<T> child, float x, float y) {
@@ -211,12 +193,12 @@ std::shared_ptr<Body> ComplexItemsFactory::sensor(GroundItem& item, Vec2 at, con
 }
 
 void ComplexItemsFactory::pickup(GroundItem& item, Vec2 at, const Target& target) {
-    std::string key = textParam(item, "id");
+    std::string key = item.textParam("id");
     if (!lockedItems || !lockedItems->isLocked(key)) return;
     auto body = sensor(item, at, target);
     auto view = std::make_unique<PickUpItem>(assets_, key);
     place(*view, item, at);
-    showOn(*body, target.plane.addChild(std::move(view)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(view)));
     body->cbTypes().add(types_.pickup);
 }
 
@@ -231,9 +213,9 @@ void ComplexItemsFactory::gift(GroundItem& item, Vec2 at, const Target& target) 
     auto body = sensor(item, at, target);
     auto view = std::make_unique<Gift>(assets_);
     place(*view, item, at);
-    showOn(*body, target.plane.addChild(std::move(view)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(view)));
     body->cbTypes().add(types_.gift);
-    body->userData().set("emotion", textParam(item, "emotion"));
+    body->userData().set("emotion", item.textParam("emotion"));
 }
 
 // A trigger with a `sound` (and no `remove`) loops it around itself, heard within `sound_dist`,
@@ -241,11 +223,11 @@ void ComplexItemsFactory::gift(GroundItem& item, Vec2 at, const Target& target) 
 void ComplexItemsFactory::trigger(GroundItem& item, Vec2 at, const Target& target) {
     auto body = sensor(item, at, target);
     body->userData().set("params", item.paramsObject);
-    body->userData().set("dispose", flagParam(item, "dispose"));
-    std::string sound = textParam(item, "sound");
-    if (distanceSounds && textParam(item, "remove").empty() && !sound.empty())
+    body->userData().set("dispose", item.flagParam("dispose"));
+    std::string sound = item.textParam("sound");
+    if (distanceSounds && item.textParam("remove").empty() && !sound.empty())
         distanceSounds->registerLoop(body->position(), assets_.getSound(sound),
-                                     numberParam(item, "sound_dist"), 1, body);
+                                     item.numberParam("sound_dist"), 1, body);
     body->cbTypes().add(types_.trigger);
 }
 
@@ -265,11 +247,11 @@ std::shared_ptr<Body> ComplexItemsFactory::stick(GroundItem& item, Vec2 at, cons
     body->cbTypes().add(types_.cb);
     body->cbTypes().add(types_.sounding);
     target.space.addBody(body);
-    auto picture = std::make_unique<Image>(assets_.getTexture(textParam(item, "image", item.type)));
+    auto picture = std::make_unique<Image>(assets_.getTexture(item.textParam("image", item.type)));
     picture->setPivot(picture->width(), picture->height() / 2);
     place(*picture, item, at, item.type == "stick3" ? 2 : 1);
     picture->setRotation(float(item.rotation));
-    showOn(*body, target.plane.addChild(std::move(picture)));
+    bodyPicture::setPicture(*body, target.plane.addChild(std::move(picture)));
     pin(target, body, {0, 0}, nullptr, at, false);
     target.bodies.push_back(body);
     return body;
@@ -285,7 +267,7 @@ void ComplexItemsFactory::chain(GroundItem& item, Vec2 at, const Target& target)
     }
     const int n = int(links);
     const double k = length / (LINK_SIZE * n);
-    const std::string image = textParam(item, "image", "chain"), last = textParam(item, "last");
+    const std::string image = item.textParam("image", "chain"), last = item.textParam("last");
     const double spacing = LINK_STEP * k;
     const Vec2 step{-std::sin(item.rotation) * spacing, std::cos(item.rotation) * spacing};
     std::shared_ptr<Body> previous;
@@ -309,13 +291,13 @@ void ComplexItemsFactory::chain(GroundItem& item, Vec2 at, const Target& target)
         picture->setPosition(float(q.x), float(q.y));
         picture->setScale(float(k));
         picture->setRotation(float(item.rotation));
-        showOn(*link, target.plane.addChild(std::move(picture)));
+        bodyPicture::setPicture(*link, target.plane.addChild(std::move(picture)));
         pin(target, link, {0, 0}, previous, previous ? Vec2{0, LINK_STEP * k} : at, true);
         target.bodies.push_back(link);
         previous = link;
         q = q + step;
     }
-    if (flagParam(item, "connect_last"))
+    if (item.flagParam("connect_last"))
         pin(target, previous, {0, LINK_STEP * k}, nullptr,
             previous->localPointToWorld({0, LINK_PULL * k}), true);
     previous->userData().set("groundItem", &item);

@@ -7,6 +7,7 @@
 #include "engine/anim/Handle.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundItem.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/view/Gift.h"
@@ -15,8 +16,6 @@
 #include "game/view/Star.h"
 
 namespace game {
-
-using engine::display::DisplayObject;
 
 namespace {
 
@@ -44,8 +43,7 @@ void burstStars(Gift& gift, engine::display::Sprite& plane) {
 GiftsManager::GiftsManager() { ObjectPool::instance().registerPool<Star>(RING_STARS); }
 
 void GiftsManager::collect(engine::physics::Body& body) {
-    auto* const* sprite = body.userData().get<DisplayObject*>("sprite");
-    auto* gift = sprite ? dynamic_cast<Gift*>(*sprite) : nullptr;
+    auto* gift = dynamic_cast<Gift*>(bodyPicture::picture(body));
     if (!gift) return;
     if (auto* plane = gift->parent()) burstStars(*gift, *plane);
     // The counter of the play the gift was collected in; a HUD gone by then counts nothing.
@@ -57,10 +55,10 @@ void GiftsManager::collect(engine::physics::Body& body) {
 }
 
 void GiftsManager::takeOut(engine::physics::Body& body) {
-    auto& data = body.userData();
-    data.erase("sprite");
+    bodyPicture::clearPicture(body);
     if (auto* space = body.space()) space->removeBody(body.shared_from_this());
-    if (auto* item = data.get<GroundItem*>("groundItem"); item && *item) (*item)->destroyed = true;
+    auto* item = body.userData().get<GroundItem*>("groundItem");
+    if (item && *item) (*item)->destroyed = true;
 }
 
 }  // namespace game

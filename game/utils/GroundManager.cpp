@@ -22,6 +22,7 @@
 #include "game/PhysicsData.h"
 #include "game/chars/Char.h"
 #include "game/log.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/ArmatureClip.h"
@@ -131,26 +132,6 @@ struct Burst {
 
 bool hasGround(const std::string& name) { return name != "ground0" && name != "ground1"; }
 
-DisplayObject* spriteOf(Body& body) {
-    auto* sprite = body.userData().get<DisplayObject*>("sprite");
-    return sprite ? *sprite : nullptr;
-}
-
-std::string textParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-double numberParam(const GroundItem& item, const char* key, double fallback = 0) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-bool flagParam(const GroundItem& item, const char* key) {
-    auto it = item.paramsObject.find(key);
-    return it != item.paramsObject.end() && it->is_boolean() && it->get<bool>();
-}
-
 GroundItem* itemOf(Body* body) {
     auto* item = body ? body->userData().get<GroundItem*>("groundItem") : nullptr;
     return item ? *item : nullptr;
@@ -173,7 +154,7 @@ void placeItem(DisplayObject& picture, const GroundItem& item, Vec2 at) {
 
 // The plane of a decoration: "b2" the far plane, another named plane none (made, not shown).
 Sprite* decorationPlane(const GroundItem& item, Sprite* planA, Sprite* planB, Sprite* planB2) {
-    std::string plan = textParam(item, "plan");
+    std::string plan = item.textParam("plan");
     if (plan == "b2") return planB2;
     if (!plan.empty()) return nullptr;
     return item.planb == 0 ? planB : planA;
@@ -319,7 +300,7 @@ void GroundManager::addGround(Block& block, GroundBlockDataItem2& entry) {
     auto* fill = block.sprite->add<Image>(picture);
     fill->setPosition(-blockSize / 2, FILL_TOP);
     fill->setHeight(FILL_HEIGHT);
-    block.body->userData().set("sprite", static_cast<DisplayObject*>(block.sprite));
+    bodyPicture::setPicture(*block.body, block.sprite);
 }
 
 void GroundManager::createItems(Block& block, GroundBlockDataItem2& entry) {
@@ -374,7 +355,7 @@ void GroundManager::addPlainBody(Block& block, const GroundItem& item, Vec2 at) 
     body->setRotation(item.rotation);
     space_->addBody(body);
     if (item.type != "oneway" && item.type != "empty") addPicture(*body, item);
-    if (std::string id = textParam(item, "id"); !id.empty()) body->userData().set("id", id);
+    if (std::string id = item.textParam("id"); !id.empty()) body->userData().set("id", id);
     if (surfaces.count(item.type)) {
         body->cbTypes().remove(ALL_HIT);
         if (item.type == "water") body->cbTypes().add(WATER_HIT);
@@ -397,13 +378,13 @@ void GroundManager::addPicture(Body& body, const GroundItem& item) {
         if (DataUtil::random() < 0.5) picture->setScaleY(-picture->scaleY());
     }
     Sprite* plane = item.planb == 0 ? planB_ : planA_;
-    body.userData().set("sprite", static_cast<DisplayObject*>(plane->addChild(std::move(picture))));
+    bodyPicture::setPicture(body, plane->addChild(std::move(picture)));
 }
 
 // The picture moves into a holder with a band along the surface, 23 points below the top edge.
 void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
     const Surface& kind = surfaces.at(item.type);
-    DisplayObject* picture = spriteOf(body);
+    DisplayObject* picture = bodyPicture::picture(body);
     Sprite* plane = picture->parent();
     int index = plane->getChildIndex(picture);
     auto holder = std::make_unique<Sprite>();
@@ -424,7 +405,7 @@ void GroundManager::addSurfaceBand(Body& body, const GroundItem& item) {
         constants = engine::render::RippleVertexShader::constantsAt(Time::time());
     };
     Sprite* placed = plane->addChildAt(std::move(holder), index);
-    body.userData().set("sprite", static_cast<DisplayObject*>(placed));
+    bodyPicture::setPicture(body, placed);
 }
 
 void GroundManager::cameraPosition(const engine::render::Rect& view) {
@@ -476,8 +457,8 @@ void GroundManager::destroyBody(Body& body) {
     }
     removeJointsOf(body);
     if (body.space()) body.space()->removeBody(body.shared_from_this());
-    if (DisplayObject* sprite = spriteOf(body)) {
-        body.userData().erase("sprite");
+    if (DisplayObject* sprite = bodyPicture::picture(body)) {
+        bodyPicture::clearPicture(body);
         if (auto* parent = sprite->parent()) parent->removeChild(sprite);
     }
     // Still in its space: the space is stepping and lets the body go when the step ends.
@@ -533,7 +514,7 @@ void GroundManager::skidDust(const Callback& callback) {
 void GroundManager::waterSplash(const Callback& callback) {
     if (!gameOn || callback.arbiters.empty()) return;
     const auto& arbiter = callback.arbiters.front();
-    DisplayObject* holder = spriteOf(*arbiter.body1);
+    DisplayObject* holder = bodyPicture::picture(*arbiter.body1);
     if (onSplash && holder && holder->parent()) {
         auto box = arbiter.shape2->bounds();
         double top = arbiter.body1->shapes().front()->bounds().y;
@@ -550,17 +531,17 @@ void GroundManager::trigger(const Callback& callback) {
     auto body = callback.int2.bodyPtr();
     GroundItem* item = itemOf(body.get());
     if (!item) return;
-    if (std::string id = textParam(*item, "removeId"); !id.empty()) removeById(id);
-    if (double zoom = numberParam(*item, "camera_zoom"); zoom > 0 && camera)
+    if (std::string id = item->textParam("removeId"); !id.empty()) removeById(id);
+    if (double zoom = item->numberParam("camera_zoom"); zoom > 0 && camera)
         camera->setScale(float(zoom));
-    if (double offset = numberParam(*item, "camera_xofset"); offset != 0 && camera)
+    if (double offset = item->numberParam("camera_xofset"); offset != 0 && camera)
         camera->setXofset(float(offset));
-    if (std::string emotion = textParam(*item, "emotion"); !emotion.empty() && driver_)
+    if (std::string emotion = item->textParam("emotion"); !emotion.empty() && driver_)
         driver_->showEmotion(emotion);
-    if (std::string sound = textParam(*item, "event_sound"); !sound.empty())
-        SoundManager::playSound(sound, numberParam(*item, "event_sound_level", 1));
-    if (textParam(*item, "id") == "Start") startTrigger(item);
-    if (flagParam(*item, "dispose")) destroyBody(*body);
+    if (std::string sound = item->textParam("event_sound"); !sound.empty())
+        SoundManager::playSound(sound, item->numberParam("event_sound_level", 1));
+    if (item->textParam("id") == "Start") startTrigger(item);
+    if (item->flagParam("dispose")) destroyBody(*body);
 }
 
 // Only item ids match: they are text, so a block's run index never does.
@@ -592,7 +573,7 @@ void GroundManager::gift(const Callback& callback) {
 
 void GroundManager::pickup(const Callback& callback) {
     for (Body* body : {callback.int1.body(), callback.int2.body()}) {
-        if (!body || !dynamic_cast<PickUpItem*>(spriteOf(*body))) continue;
+        if (!body || !dynamic_cast<PickUpItem*>(bodyPicture::picture(*body))) continue;
         if (lockedItemMgr) lockedItemMgr->collect(*body);
         SoundManager::playSound("Dovana");
         return;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/display/DisplayObject.h"
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
 #include "game/garage/items/ItemKind.h"
+#include "game/physics/BodyPicture.h"
 #include "game/utils/GiftsManager.h"
 #include "game/view/GarageHood.h"
 #include "game/view/PickUpItem.h"
@@ -81,8 +81,7 @@ void LockedItemsMgr::unlockItem(const std::string& key) {
 }
 
 void LockedItemsMgr::collect(engine::physics::Body& body) {
-    auto* const* sprite = body.userData().get<engine::display::DisplayObject*>("sprite");
-    auto* pickup = sprite ? dynamic_cast<PickUpItem*>(*sprite) : nullptr;
+    auto* pickup = dynamic_cast<PickUpItem*>(bodyPicture::picture(body));
     if (!pickup) return;
     unlockItem(pickup->type);
     pickup->stop();

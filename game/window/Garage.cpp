@@ -1,7 +1,5 @@
 #include "game/window/Garage.h"
 
-#include <any>
-
 #include "engine/anim/TweenManager.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
@@ -10,6 +8,7 @@
 #include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
+#include "game/physics/BodyPicture.h"
 #include "game/physics/Car.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/SoundManager.h"
@@ -23,7 +22,6 @@ namespace {
 
 using engine::anim::Prop;
 using engine::anim::TweenManager;
-using engine::display::DisplayObject;
 using engine::display::Event;
 using engine::display::Image;
 using engine::display::Sprite;
@@ -171,22 +169,9 @@ double Garage::frame(int64_t ms) {
     const auto dt = step_.next(ms);
     if (!dt) return 0;
     space_.step(*dt);
-    placePictures();
+    bodyPicture::sync(space_);
     if (car && car->carBodySprite) car->carBodySprite->update();
     return *dt;
-}
-
-void Garage::placePictures() {
-    for (const auto& body : space_.bodies()) {
-        auto& data = body->userData();
-        DisplayObject* const* sprite = data.get<DisplayObject*>("sprite");
-        if (!sprite || !*sprite || !(*sprite)->visible()) continue;
-        const Vec2 p = body->position();
-        (*sprite)->setPosition(float(p.x), float(p.y));
-        (*sprite)->setRotation(float(body->rotation()));
-        if (const double* scale = data.get<double>("scale")) (*sprite)->setScale(float(*scale));
-        if (const auto* update = data.get<std::function<void()>>("update")) (*update)();
-    }
 }
 
 Image& Garage::coverOn(float alpha) {

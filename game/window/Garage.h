@@ -63,7 +63,6 @@ private:
     void buildLayers();
     void buildGround();
     void focusCamera();
-    void placePictures();
     engine::display::Image& coverOn(float alpha);
 
     Services services_;

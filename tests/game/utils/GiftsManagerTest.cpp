@@ -21,6 +21,7 @@
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
 #include "engine/store/Store.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundItem.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/utils/GiftsManager.h"
@@ -32,7 +33,6 @@
 #include "game/view/Star.h"
 #include "tests/store/TempDir.h"
 
-using engine::display::DisplayObject;
 using engine::physics::Body;
 using game::Gift;
 using game::PickUpItem;
@@ -58,7 +58,7 @@ protected:
         auto* view = plane.add<View>(assets, std::forward<Args>(args)...);
         auto body = Body::create(engine::physics::BodyType::Static);
         body->addShape(engine::physics::Shape::circle(45));
-        body->userData().set("sprite", static_cast<DisplayObject*>(view));
+        game::bodyPicture::setPicture(*body, view);
         items.push_back(std::make_unique<game::GroundItem>());
         body->userData().set("groundItem", items.back().get());
         space.addBody(body);
@@ -66,8 +66,7 @@ protected:
     }
     template <class View>
     static View* viewOf(const std::shared_ptr<Body>& body) {
-        auto* const* sprite = body->userData().get<DisplayObject*>("sprite");
-        return sprite ? dynamic_cast<View*>(*sprite) : nullptr;
+        return dynamic_cast<View*>(game::bodyPicture::picture(*body));
     }
     static bool destroyed(const std::shared_ptr<Body>& body) {
         return (*body->userData().get<game::GroundItem*>("groundItem"))->destroyed;

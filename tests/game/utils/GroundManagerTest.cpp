@@ -21,6 +21,7 @@
 #include "engine/store/Store.h"
 #include "game/PhysicsData.h"
 #include "game/log.h"
+#include "game/physics/BodyPicture.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/ArmatureClip.h"
@@ -146,7 +147,7 @@ TEST_F(World, ADroppedBlockTakesTheDynamicBodiesOfItsColumnAndItsPicture) {
     auto elsewhere = Body::create(engine::physics::BodyType::Dynamic, {200, 0});
     elsewhere->addShape(engine::physics::Shape::circle(10));
     auto picture = carPlan.add<Sprite>();
-    inColumn->userData().set("sprite", static_cast<engine::display::DisplayObject*>(picture));
+    game::bodyPicture::setPicture(*inColumn, picture);
     space.addBody(inColumn);
     space.addBody(elsewhere);
     int pictures = ground.numChildren();
@@ -222,8 +223,7 @@ protected:
         return nullptr;
     }
     static engine::display::DisplayObject* pictureOf(const Body& body) {
-        auto* sprite = body.userData().get<engine::display::DisplayObject*>("sprite");
-        return sprite ? *sprite : nullptr;
+        return game::bodyPicture::picture(body);
     }
     std::shared_ptr<Body> floor() {
         auto body = Body::create(BodyType::Static, {0, 1000});

@@ -16,6 +16,7 @@
 #include "engine/physics/Shape.h"
 #include "game/Launcher.h"
 #include "game/chars/Char.h"
+#include "game/physics/BodyPicture.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/tools/display/SimpleButton.h"
@@ -32,7 +33,6 @@
 #include "tests/game/RunningGame.h"
 #include "tests/support/HostilePng.h"
 
-using engine::display::DisplayObject;
 using engine::physics::Body;
 using game::Garage;
 using game::Launcher;
@@ -53,7 +53,7 @@ TEST(Garage, EachFrameStepsTheTimeSinceThePreviousOneAtMostAFiftiethOfASecond) {
         engine::display::Sprite picture;
         auto box = Body::create(engine::physics::BodyType::Dynamic, {100, 200});
         box->addShape(engine::physics::Shape::rect(-10, -10, 20, 20));
-        box->userData().set("sprite", static_cast<DisplayObject*>(&picture));
+        game::bodyPicture::setPicture(*box, &picture);
         garage.space().addBody(box);
 
         // Gravity 2500 gives the box 2500 units per second more for each second stepped.

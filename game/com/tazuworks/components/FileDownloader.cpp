@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/anim/Handle.h"
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/app/SerialWorker.h"
@@ -52,9 +53,8 @@ void FileDownloader::load() {
 }
 
 void FileDownloader::failLater(const std::string& error) {
-    std::weak_ptr<int> alive = alive_;
-    engine::app::MainQueue::shared().post([this, alive, error] {
-        if (alive.lock()) finish({.text = error});
+    engine::app::MainQueue::shared().post([self = engine::anim::Handle(this), error] {
+        if (self) self->finish({.text = error});
     });
 }
 
@@ -66,9 +66,8 @@ void FileDownloader::received(const engine::net::LoadResult& result) {
 
 // Checks and writes on the file writer's thread, so neither holds up a frame.
 void FileDownloader::store(std::string body) {
-    std::weak_ptr<int> alive = alive_;
-    engine::app::Files::writer().run([this, alive, body = std::move(body), path = localFile_,
-                                      check = check_]() mutable {
+    engine::app::Files::writer().run([self = engine::anim::Handle(this), body = std::move(body),
+                                      path = localFile_, check = check_]() mutable {
         Failure failure;
         if (std::string why = check ? check(body) : ""; !why.empty())
             failure = {.refused = true, .text = "the answer is not the expected content: " + why};
@@ -80,11 +79,11 @@ void FileDownloader::store(std::string body) {
             body.clear();
         }
         engine::app::MainQueue::shared().post(
-            [this, alive, failure, size, body = std::move(body)]() mutable {
-                if (!alive.lock()) return;
-                body_ = std::move(body);
-                size_ = failure.text.empty() ? size : 0;
-                finish(failure);
+            [self, failure, size, body = std::move(body)]() mutable {
+                if (!self) return;
+                self->body_ = std::move(body);
+                self->size_ = failure.text.empty() ? size : 0;
+                self->finish(failure);
             });
     });
 }

@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Lifetime.h"
 #include "engine/net/UrlLoader.h"
 
 namespace game {
 
-class FileDownloader {
+class FileDownloader : public engine::anim::Lifetime {
 public:
     struct Failure {
         bool writeFailed = false;  // the body was good but could not be stored
@@ -67,7 +68,6 @@ private:
     std::size_t size_ = 0;
     bool connected_ = false;
     engine::net::UrlLoader::LoadId load_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 }  // namespace game

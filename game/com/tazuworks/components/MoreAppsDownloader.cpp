@@ -1,5 +1,6 @@
 #include "game/com/tazuworks/components/MoreAppsDownloader.h"
 
+#include "engine/anim/Handle.h"
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/app/SerialWorker.h"
@@ -124,15 +125,15 @@ void MoreAppsDownloader::loadLocal() {
     WebProxy::print({"[MPS] Load Local Assets, count:", number(allImages.size())});
     started_ = finished_ = 0;
     leftOut_ = 0;
-    std::weak_ptr<int> alive = alive_;
+    engine::anim::Handle self(this);
     auto taken = std::make_shared<Taken>();
     for (std::size_t index = 0; index < allImages.size(); ++index) {
         if (allImages[index].fileName.empty()) continue;
         ++started_;
-        worker_->run([this, alive, index, taken, path = folder_ / allImages[index].fileName] {
+        worker_->run([self, index, taken, path = folder_ / allImages[index].fileName] {
             auto outcome = std::make_shared<Outcome>(loadPicture(path, *taken));
-            engine::app::MainQueue::shared().post([this, alive, index, outcome] {
-                if (alive.lock()) loaded(index, std::move(*outcome));
+            engine::app::MainQueue::shared().post([self, index, outcome] {
+                if (self) self->loaded(index, std::move(*outcome));
             });
         });
     }
@@ -150,10 +151,10 @@ void MoreAppsDownloader::loaded(std::size_t index, Outcome outcome) {
 }
 
 void MoreAppsDownloader::later(std::function<void()> call) {
-    std::weak_ptr<int> alive = alive_;
-    engine::app::MainQueue::shared().post([alive, call = std::move(call)] {
-        if (alive.lock()) call();
-    });
+    engine::app::MainQueue::shared().post(
+        [self = engine::anim::Handle(this), call = std::move(call)] {
+            if (self) call();
+        });
 }
 
 void MoreAppsDownloader::prepare() {

@@ -77,7 +77,6 @@ private:
     std::size_t stored_ = 0;   // the bytes this content's downloads have stored
     std::size_t leftOut_ = 0;  // pictures past the bounds of all, in this load
     std::vector<std::unique_ptr<FileDownloader>> downloads_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>();
     // Last, so destroyed first: its jobs end before the members their results reach.
     std::unique_ptr<engine::app::SerialWorker> worker_;
 };
