@@ -311,7 +311,8 @@ void StormTour::photo() {
         pageArena(strip().index()), garage().hood->photoButton(), "photo button",
         [] { return garage().hood->closeButton() != nullptr; }, "the photo");
     const Arena arena = photoArena();
-    storm(arena, dice_.roll(GESTURES_MIN, GESTURES_MAX));
+    // Now and then a child closes the photo as soon as it shows.
+    storm(arena, dice_.chance(0.3) ? 0 : dice_.roll(GESTURES_MIN, GESTURES_MAX));
     leave(
         arena, *garage().hood->closeButton(), "close button",
         [] { return !garage().hood->cameraMode(); }, "the garage");
