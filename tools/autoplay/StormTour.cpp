@@ -170,7 +170,10 @@ bool garageShown() {
     return shown(root().garage()) && !shown(root().shelf()) && !shown(root().map());
 }
 
-bool shelfShown() { return shown(root().shelf()) && !shown(root().garage()); }
+// The shelf stays under the start screen when home is pressed: shown alone, it has arrived.
+bool shelfShown() {
+    return shown(root().shelf()) && !shown(root().garage()) && !shown(root().startWindow());
+}
 
 }  // namespace
 
@@ -391,9 +394,10 @@ void StormTour::backToStart() { shelf(true); }
 void StormTour::leaveGarage(const DisplayObject& exit, const std::string& button,
                             const std::function<bool()>& arrived, const std::string& where) {
     const int id = garageCarId();
-    const Arena arena = pageArena(strip().index());
-    leave(arena, exit, button, arrived, where);
-    model_.leftGarage(id, garageLook());
+    leave(pageArena(strip().index()), exit, button, arrived, where);
+    // A choice dropped by a finger lifted on the way out lands once its flight has ended.
+    waitFrames(int(SETTLE_SECONDS / FRAME));
+    model_.leftGarage(id, garageLook(), &exit == &garage().hood->backButton());
     noteKeysUsed();
 }
 
@@ -406,17 +410,17 @@ void StormTour::noteKeysUsed() {
 
 void StormTour::checkRecords(const std::function<int()>& browsed) {
     if (garageShown()) {
-        model_.leftGarage(garageCarId(), garageLook());
+        model_.leftGarage(garageCarId(), garageLook(), false);
         noteKeysUsed();
     }
     if (shown(root().game())) model_.keys = keysOf(*root().lockedItemMgr);
     for (const auto& record : game::CarSetup::instance->cars) {
-        const CarLook* left = model_.car(record->id);
-        if (!left) continue;
+        const std::optional<CarLook> made = model_.record(record->id);
+        if (!made) continue;
         const CarLook kept = recordLook(*record);
-        if (kept != *left)
+        if (kept != *made)
             fail("car " + std::to_string(record->id) + "'s record holds " + kept.describe() +
-                 "; the storm left it with " + left->describe());
+                 "; the storm made it " + made->describe());
     }
     until([&] { return browsed() >= model_.browsed; }, "the browser was not asked to open");
     if (browsed() != model_.browsed)
@@ -758,7 +762,8 @@ CarLook StormTour::garageLook() const {
     return lookOf(*car.carBodySprite, car.frontWheelGr->data.get(), car.rearWheelGr->data.get());
 }
 
-void StormTour::checkGarageArrival() const {
+void StormTour::checkGarageArrival() {
+    model_.firstVisit(garageCarId(), recordLook(*garage().car->data));
     const CarLook* left = model_.car(garageCarId());
     if (!left) return;
     const CarLook found = garageLook();
