@@ -1,7 +1,6 @@
 #include "tools/autoplay/StormModel.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "game/garage/items/Item.h"
 #include "game/physics/CarBody.h"
@@ -71,27 +70,16 @@ Keys keysOf(const game::LockedItemsMgr& keys) {
     return held;
 }
 
-void StormModel::firstVisit(int car, const CarLook& record) {
-    recordedWheels_.try_emplace(car, record.front, record.rear);
-}
-
-void StormModel::leftGarage(int car, CarLook look, bool byBack) {
-    if (byBack) recordedWheels_[car] = {look.front, look.rear};
-    cars_[car] = std::move(look);
-}
-
 const CarLook* StormModel::car(int id) const {
     auto it = cars_.find(id);
     return it == cars_.end() ? nullptr : &it->second;
 }
 
-std::optional<CarLook> StormModel::record(int id) const {
+std::string StormModel::recordDifference(int id, const CarLook& kept) const {
     const CarLook* left = car(id);
-    auto wheels = recordedWheels_.find(id);
-    if (!left || wheels == recordedWheels_.end()) return std::nullopt;
-    CarLook kept = *left;
-    std::tie(kept.front, kept.rear) = wheels->second;
-    return kept;
+    if (!left || kept == *left) return {};
+    return "car " + std::to_string(id) + "'s record holds " + kept.describe() +
+           "; the storm left it with " + left->describe();
 }
 
 nlohmann::json& StormModel::entry(int scene) {

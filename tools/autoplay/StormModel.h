@@ -43,16 +43,13 @@ Keys keysOf(const game::LockedItemsMgr& keys);
 
 class StormModel {
 public:
-    // The car with catalogue id `car` came into the garage for the first time with the record
-    // `record`.
-    void firstVisit(int car, const CarLook& record);
-    // The car left the garage looking so; by the back button, which writes the wheels to the
-    // record (a wheel change waits for it; items and stickers go to the record at once).
-    void leftGarage(int car, CarLook look, bool byBack);
+    // The car with catalogue id `car` left the garage looking so.
+    void leftGarage(int car, CarLook look) { cars_[car] = std::move(look); }
     // The look the storm left car `car` in, or nothing before it left the garage.
     const CarLook* car(int id) const;
-    // What the car's record must hold, or nothing before its first visit.
-    std::optional<CarLook> record(int id) const;
+    // What differs between car `id`'s record, which holds `kept`, and the look the storm left
+    // the car in; empty when nothing differs or the car never left the garage.
+    std::string recordDifference(int id, const CarLook& kept) const;
 
     // Scene `scene` finished with `gifts` on the HUD: it is finished with those gifts, and it and
     // the next one are unlocked.
@@ -70,7 +67,6 @@ private:
     nlohmann::json& entry(int scene);
 
     std::map<int, CarLook> cars_;
-    std::map<int, std::pair<std::string, std::string>> recordedWheels_;
     nlohmann::json map_ = nlohmann::json::array();
 };
 

@@ -397,7 +397,7 @@ void StormTour::leaveGarage(const DisplayObject& exit, const std::string& button
     leave(pageArena(strip().index()), exit, button, arrived, where);
     // A choice dropped by a finger lifted on the way out lands once its flight has ended.
     waitFrames(int(SETTLE_SECONDS / FRAME));
-    model_.leftGarage(id, garageLook(), &exit == &garage().hood->backButton());
+    model_.leftGarage(id, garageLook());
     noteKeysUsed();
 }
 
@@ -410,17 +410,13 @@ void StormTour::noteKeysUsed() {
 
 void StormTour::checkRecords(const std::function<int()>& browsed) {
     if (garageShown()) {
-        model_.leftGarage(garageCarId(), garageLook(), false);
+        model_.leftGarage(garageCarId(), garageLook());
         noteKeysUsed();
     }
     if (shown(root().game())) model_.keys = keysOf(*root().lockedItemMgr);
     for (const auto& record : game::CarSetup::instance->cars) {
-        const std::optional<CarLook> made = model_.record(record->id);
-        if (!made) continue;
-        const CarLook kept = recordLook(*record);
-        if (kept != *made)
-            fail("car " + std::to_string(record->id) + "'s record holds " + kept.describe() +
-                 "; the storm made it " + made->describe());
+        const std::string differs = model_.recordDifference(record->id, recordLook(*record));
+        if (!differs.empty()) fail(differs);
     }
     until([&] { return browsed() >= model_.browsed; }, "the browser was not asked to open");
     if (browsed() != model_.browsed)
@@ -762,8 +758,7 @@ CarLook StormTour::garageLook() const {
     return lookOf(*car.carBodySprite, car.frontWheelGr->data.get(), car.rearWheelGr->data.get());
 }
 
-void StormTour::checkGarageArrival() {
-    model_.firstVisit(garageCarId(), recordLook(*garage().car->data));
+void StormTour::checkGarageArrival() const {
     const CarLook* left = model_.car(garageCarId());
     if (!left) return;
     const CarLook found = garageLook();

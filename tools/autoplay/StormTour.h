@@ -147,7 +147,7 @@ private:
     // The garage's car.
     CarLook garageLook() const;
     int garageCarId() const;
-    void checkGarageArrival();
+    void checkGarageArrival() const;
     void noteCar();
     std::string checkGarageGesture(const Begun& begun) const;
 
