@@ -88,8 +88,10 @@ void ShelfCar::touchRelease() {
 
 void ShelfCar::touchReleaseOutside() { fallBack(); }
 
+// Lifted, the car also answers where it stands at rest: a finger it lifted off still holds it.
 engine::display::DisplayObject* ShelfCar::hitTest(engine::render::Point local) {
-    return EButton::hitTest(local) ? this : nullptr;
+    const bool atRest = visible() && touchable() && holder_->hitTest(local);
+    return atRest || EButton::hitTest(local) ? this : nullptr;
 }
 
 void ShelfCar::fallBack() {

@@ -58,8 +58,8 @@ public:
     void touchDown() override;
     void touchRelease() override;
     void touchReleaseOutside() override;
-    // A touch anywhere on the car is the car's own: its stickers and items answer touches in the
-    // garage only.
+    // A touch anywhere on the car, lifted or where it stands at rest, is the car's own: its
+    // stickers and items answer touches in the garage only.
     engine::display::DisplayObject* hitTest(engine::render::Point local) override;
 
 private:

@@ -200,12 +200,13 @@ void WheelsTable::drop(WheelSelector& selector, const Touch& touch) {
     miss(selector);
 }
 
-// The wheel shows the new kind at once, bare, and the selector flies onto it, scaled to the
-// wheel's size on the page.
+// The wheel shows the new kind at once, bare, and the record takes it (the garage may be leaving
+// already); the selector flies onto the wheel, scaled to the wheel's size on the page.
 void WheelsTable::change(WheelSelector& selector, Wheel wheel) {
     Car& car = *garageCar();
     WheelBody& shown = picture(car, wheel);
     shown.setup(selector.data);
+    car.updatedata();
     (wheel == FRONT ? car.frontWheel : car.rearWheel)->setRotation(0);
     shown.tireVisibe(false);
     const HitArea& area = spots_[wheel].area;

@@ -8,11 +8,16 @@
 
 #include "game/Game.h"
 #include "game/physics/Car.h"
+#include "game/physics/WheelBody.h"
 #include "game/utils/GroundManager.h"
 #include "game/view/Black.h"
 #include "game/view/GarageHood.h"
 #include "game/view/Hood.h"
+#include "game/view/ShelfCar.h"
 #include "game/view/Table.h"
+#include "game/view/WheelSelector.h"
+#include "game/view/WheelsTable.h"
+#include "game/window/CarShelf.h"
 #include "game/window/Final.h"
 #include "game/window/Map.h"
 #include "game/window/MapButton.h"
@@ -249,6 +254,37 @@ TEST_F(Fingers, OnTheLevelEndWindowTheFirstButtonLiftedIsTheOneRoad) {
         else
             EXPECT_TRUE(root().game()->isSetUp());
     }
+}
+
+// A wheel dropped by one finger just after another has pressed the garage's back button still
+// goes to the car's record, so the shelf shows it and the next pick of the car keeps it.
+TEST_F(Fingers, AWheelDroppedAsTheGarageLeavesReachesTheRecord) {
+    ASSERT_TRUE(tapIntoTheGarage());
+    game::Table& strip = *root().garage()->hood->table;
+    strip.next();
+    runFor(1.5);
+    auto& page = static_cast<game::WheelsTable&>(strip.page(1));
+    game::Car& car = *root().car();
+    game::WheelSelector* chosen = nullptr;
+    for (game::WheelSelector* selector : page.shownSelectors())
+        if (selector->data != car.frontWheelGr->data) chosen = selector;
+    ASSERT_NE(chosen, nullptr);
+    finger(SDL_FINGERDOWN, 0, windowPoint(at(*chosen)));
+    app->frame(FRAME);
+    // The grab places the wheels' drop zones.
+    const auto& area = page.hitArea(game::WheelsTable::FRONT);
+    const auto wheel = windowPoint(page.localToGlobal({area.x(), area.y()}));
+    finger(SDL_FINGERMOTION, 0, wheel);
+    const auto back = windowPoint(at(root().garage()->hood->backButton()));
+    finger(SDL_FINGERDOWN, 1, back);
+    app->frame(FRAME);
+    finger(SDL_FINGERUP, 1, back);
+    app->frame(FRAME);
+    finger(SDL_FINGERUP, 0, wheel);
+    ASSERT_TRUE(runUntil([] { return RunningGame::shown(root().shelf()); }));
+    runFor(2);
+    EXPECT_EQ(car.data->frontWheel->image, chosen->data->image);
+    EXPECT_EQ(root().shelf()->cars()[0]->frontWheel()->data->image, chosen->data->image);
 }
 
 }  // namespace

@@ -75,6 +75,13 @@ const CarLook* StormModel::car(int id) const {
     return it == cars_.end() ? nullptr : &it->second;
 }
 
+std::string StormModel::recordDifference(int id, const CarLook& kept) const {
+    const CarLook* left = car(id);
+    if (!left || kept == *left) return {};
+    return "car " + std::to_string(id) + "'s record holds " + kept.describe() +
+           "; the storm left it with " + left->describe();
+}
+
 nlohmann::json& StormModel::entry(int scene) {
     while (map_.size() <= size_t(scene)) map_.push_back(nullptr);
     nlohmann::json& element = map_[size_t(scene)];

@@ -45,9 +45,11 @@ class StormModel {
 public:
     // The car with catalogue id `car` left the garage looking so.
     void leftGarage(int car, CarLook look) { cars_[car] = std::move(look); }
-    // The look the storm left car `car` in, or nothing before its first garage visit.
+    // The look the storm left car `car` in, or nothing before it left the garage.
     const CarLook* car(int id) const;
-    const std::map<int, CarLook>& cars() const { return cars_; }
+    // What differs between car `id`'s record, which holds `kept`, and the look the storm left
+    // the car in; empty when nothing differs or the car never left the garage.
+    std::string recordDifference(int id, const CarLook& kept) const;
 
     // Scene `scene` finished with `gifts` on the HUD: it is finished with those gifts, and it and
     // the next one are unlocked.

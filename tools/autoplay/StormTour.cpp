@@ -170,7 +170,10 @@ bool garageShown() {
     return shown(root().garage()) && !shown(root().shelf()) && !shown(root().map());
 }
 
-bool shelfShown() { return shown(root().shelf()) && !shown(root().garage()); }
+// The shelf stays under the start screen when home is pressed: shown alone, it has arrived.
+bool shelfShown() {
+    return shown(root().shelf()) && !shown(root().garage()) && !shown(root().startWindow());
+}
 
 }  // namespace
 
@@ -311,7 +314,8 @@ void StormTour::photo() {
         pageArena(strip().index()), garage().hood->photoButton(), "photo button",
         [] { return garage().hood->closeButton() != nullptr; }, "the photo");
     const Arena arena = photoArena();
-    storm(arena, dice_.roll(GESTURES_MIN, GESTURES_MAX));
+    // Now and then a child closes the photo as soon as it shows.
+    storm(arena, dice_.chance(0.3) ? 0 : dice_.roll(GESTURES_MIN, GESTURES_MAX));
     leave(
         arena, *garage().hood->closeButton(), "close button",
         [] { return !garage().hood->cameraMode(); }, "the garage");
@@ -390,8 +394,9 @@ void StormTour::backToStart() { shelf(true); }
 void StormTour::leaveGarage(const DisplayObject& exit, const std::string& button,
                             const std::function<bool()>& arrived, const std::string& where) {
     const int id = garageCarId();
-    const Arena arena = pageArena(strip().index());
-    leave(arena, exit, button, arrived, where);
+    leave(pageArena(strip().index()), exit, button, arrived, where);
+    // A choice dropped by a finger lifted on the way out lands once its flight has ended.
+    waitFrames(int(SETTLE_SECONDS / FRAME));
     model_.leftGarage(id, garageLook());
     noteKeysUsed();
 }
@@ -410,12 +415,8 @@ void StormTour::checkRecords(const std::function<int()>& browsed) {
     }
     if (shown(root().game())) model_.keys = keysOf(*root().lockedItemMgr);
     for (const auto& record : game::CarSetup::instance->cars) {
-        const CarLook* left = model_.car(record->id);
-        if (!left) continue;
-        const CarLook kept = recordLook(*record);
-        if (kept != *left)
-            fail("car " + std::to_string(record->id) + "'s record holds " + kept.describe() +
-                 "; the storm left it with " + left->describe());
+        const std::string differs = model_.recordDifference(record->id, recordLook(*record));
+        if (!differs.empty()) fail(differs);
     }
     until([&] { return browsed() >= model_.browsed; }, "the browser was not asked to open");
     if (browsed() != model_.browsed)

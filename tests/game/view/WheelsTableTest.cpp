@@ -234,8 +234,7 @@ TEST_F(WheelsPage, ADropOnAWheelPutsTheKindThereAndADropBesideSendsTheSelectorHo
             }
             EXPECT_NEAR(radius(w), 80 * 0.4 * (c.target == w ? 1.1 : 1), 1e-9) << c.name << w;
         }
-        EXPECT_EQ(car->data->frontWheel->image, "wheel3") << "the record waits for updatedata";
-        car->updatedata();
+        // The record follows at once.
         EXPECT_EQ(car->data->frontWheel, wheel(WheelsTable::FRONT).data) << c.name;
         EXPECT_EQ(car->data->rearWheel, wheel(WheelsTable::REAR).data) << c.name;
     }

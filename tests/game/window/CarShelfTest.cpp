@@ -147,6 +147,21 @@ TEST_F(CarShelfFlow, EveryPressOnTheHomeButtonIsTheHomeButtons) {
     EXPECT_EQ(shelf()->selected(), nullptr);
 }
 
+// A press lifts the car off the finger; a release under the lifted car picks it all the same.
+TEST_F(CarShelfFlow, ATapLowOnACarPicksItThoughItLiftsOffTheFinger) {
+    toShelf();
+    ShelfCar& car = *shelf()->cars()[2];
+    const engine::render::Rect seen = car.bounds(nullptr);
+    // The lowest point across the car's middle that a touch lands on it.
+    engine::render::Point low{seen.x + seen.width / 2, seen.bottom()};
+    while (low.y > seen.y && !car.contains(app->gpu().stage().hitTest(low))) low.y -= 1;
+    press(low);
+    runFor(0.15);
+    ASSERT_LT(car.holder()->y(), -20) << "the car has lifted";
+    release(low);
+    EXPECT_EQ(shelf()->selected(), &car);
+}
+
 TEST_F(CarShelfFlow, APickRidesOffWithACheerWhileTheCoverSwallowsOtherTaps) {
     toShelf();
     CarShelf& s = *shelf();
