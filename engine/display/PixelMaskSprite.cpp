@@ -46,26 +46,38 @@ void PixelMaskSprite::stampContent(LookStamp& stamp) const {
     stamp.word(stale_);
 }
 
+PixelMaskSprite::Copied PixelMaskSprite::make(int width, int height) {
+    return {std::make_unique<GpuTexture>(render::Pixels(width, height)),
+            std::make_unique<GpuTexture>(render::Pixels(width, height))};
+}
+
 // Whether the textures are to be made: none yet, another size, or a lost context.
 bool PixelMaskSprite::fresh(int width, int height) const {
-    return !picture_ || picture_->width() != width || picture_->height() != height ||
+    const GpuTexture* made = picture_.used.get();
+    return !made || made->width() != width || made->height() != height ||
            pictureGeneration_ != render::GlContext::generation();
 }
 
+std::optional<Rect> PixelMaskSprite::area() const {
+    Rect bounds = mask_->bounds(nullptr);
+    float left = std::floor(bounds.left()), top = std::floor(bounds.top());
+    int width = int(std::ceil(bounds.right() - left));
+    int height = int(std::ceil(bounds.bottom() - top));
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Rect{left, top, float(width), float(height)};
+}
+
+// Nothing shows outside the mask's bounds.
 void PixelMaskSprite::render(Painter& painter, const Matrix& toStage, float parentAlpha) {
     if (!mask_) {
         Sprite::render(painter, toStage, parentAlpha);
         return;
     }
-    // The mask's bounds in this space; nothing shows outside them.
-    Rect bounds = mask_->bounds(nullptr);
-    float left = std::floor(bounds.left()), top = std::floor(bounds.top());
-    int width = int(std::ceil(bounds.right() - left));
-    int height = int(std::ceil(bounds.bottom() - top));
-    if (width <= 0 || height <= 0) return;
-    refresh(painter, {left, top, float(width), float(height)});
+    auto shown = area();
+    if (!shown) return;
+    refresh(painter, *shown);
     Painter::State state;
-    state.texture = picture_.get();
+    state.texture = picture_.used.get();
     state.blend = blendMode();
     painter.drawRect(toStage, pictureArea_, {0, 0, 1, 1}, 0xffffff, parentAlpha * alpha(), state);
 }
@@ -77,8 +89,8 @@ void PixelMaskSprite::refresh(Painter& painter, const Rect& area) {
     const bool remade = fresh(width, height);
     if (!remade && !animated_ && !stale_) return;
     if (remade) {
-        picture_ = std::make_unique<GpuTexture>(render::Pixels(width, height));
-        coverage_ = std::make_unique<GpuTexture>(render::Pixels(width, height));
+        picture_ = make(width, height);
+        coverage_ = make(width, height);
         pictureGeneration_ = render::GlContext::generation();
     }
     const Matrix toPicture{1, 0, 0, 1, -area.x, -area.y};
@@ -100,21 +112,24 @@ void PixelMaskSprite::refresh(Painter& painter, const Rect& area) {
 }
 
 void PixelMaskSprite::drawCoverage(Painter& painter, const Matrix& toPicture) {
-    painter.beginTarget(*coverage_);
-    fill(painter, {0, 0, float(coverage_->width()), float(coverage_->height())}, BlendMode::None,
-         nullptr);
+    GpuTexture& drawn = *coverage_.drawn;
+    painter.beginTarget(drawn);
+    fill(painter, {0, 0, float(drawn.width()), float(drawn.height())}, BlendMode::None, nullptr);
     if (mask_->visible())
         mask_->render(painter, mask_->transformationMatrix().then(toPicture), 1.0f);
     painter.endTarget();
+    painter.copyTarget(drawn, *coverage_.used);
 }
 
 void PixelMaskSprite::drawPicture(Painter& painter, const Matrix& toPicture) {
-    const Rect whole{0, 0, float(picture_->width()), float(picture_->height())};
-    painter.beginTarget(*picture_);
+    GpuTexture& drawn = *picture_.drawn;
+    const Rect whole{0, 0, float(drawn.width()), float(drawn.height())};
+    painter.beginTarget(drawn);
     fill(painter, whole, BlendMode::None, nullptr);
     renderChildren(painter, toPicture, 1.0f);
-    fill(painter, whole, BlendMode::Mask, coverage_.get());
+    fill(painter, whole, BlendMode::Mask, coverage_.used.get());
     painter.endTarget();
+    painter.copyTarget(drawn, *picture_.used);
 }
 
 }  // namespace engine::display

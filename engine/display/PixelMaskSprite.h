@@ -5,6 +5,7 @@
 // (animated) or kept and reused until asked for again.
 
 #include <memory>
+#include <optional>
 
 #include "engine/display/LookStamp.h"
 #include "engine/display/Sprite.h"
@@ -30,9 +31,9 @@ public:
     void setAnimated(bool animated);
     // Makes the clipped picture once more at the next frame.
     void update() { stale_ = true; }
-    // The clipped picture last made (nullptr before the first); its content id tells when it was
-    // made again.
-    const render::GpuTexture* picture() const { return picture_.get(); }
+    // The clipped picture last made, as shown (nullptr before the first); its content id tells
+    // when it was made again.
+    const render::GpuTexture* picture() const { return picture_.used.get(); }
 
     void render(render::Painter& painter, const render::Matrix& toStage,
                 float parentAlpha) override;
@@ -42,14 +43,22 @@ protected:
     void stampContent(LookStamp& stamp) const override;
 
 private:
+    // The mask's bounds in this space, in whole pixels; nothing when they are empty.
+    std::optional<render::Rect> area() const;
     bool fresh(int width, int height) const;
     void refresh(render::Painter& painter, const render::Rect& area);
     void drawCoverage(render::Painter& painter, const render::Matrix& toPicture);
     void drawPicture(render::Painter& painter, const render::Matrix& toPicture);
 
     std::unique_ptr<DisplayObject> mask_;
-    std::unique_ptr<render::GpuTexture> picture_;   // the clipped content
-    std::unique_ptr<render::GpuTexture> coverage_;  // the mask drawn alone
+    // Each drawn into and used through a copy (see Painter::copyTarget).
+    struct Copied {
+        std::unique_ptr<render::GpuTexture> drawn, used;
+    };
+    static Copied make(int width, int height);
+
+    Copied picture_;   // the clipped content
+    Copied coverage_;  // the mask drawn alone
     render::Rect pictureArea_;
     unsigned pictureGeneration_ = 0;
     // What the coverage and the picture were made from, and a scratch stamp.

@@ -102,6 +102,19 @@ Rect Painter::endTarget() {
             r.height * done.pixelsPerPointY};
 }
 
+void Painter::copyTarget(GpuTexture& target, GpuTexture& copy) {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glBindTexture(GL_TEXTURE_2D, copy.glName());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(target.width(), copy.width()),
+                        std::min(target.height(), copy.height()));
+    copy.noteDrawn();
+    if (targets_.empty())
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    else
+        bindTarget(targets_.back());
+}
+
 void Painter::bindTarget(const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? target.texture->framebuffer() : 0);
     glViewport(target.x, target.y, target.width, target.height);

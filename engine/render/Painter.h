@@ -43,6 +43,11 @@ public:
     // pixels: the whole target once a vertex program (which may move vertices)
     // drew into it, empty when nothing was drawn.
     Rect endTarget();
+    // Copies what has been drawn into `target` into `copy`, a texture of the same size that is
+    // never drawn into. Drawing with a texture that is a drawing target costs many times more
+    // on software GL, so a picture drawn once and shown in every frame shows through a copy.
+    // The copy's main-memory pixels stay as they were.
+    void copyTarget(GpuTexture& target, GpuTexture& copy);
 
     struct State {
         GpuTexture* texture = nullptr;  // nullptr: plain white
