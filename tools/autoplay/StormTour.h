@@ -18,6 +18,7 @@
 #include "tools/autoplay/Fingers.h"
 #include "tools/autoplay/Storm.h"
 #include "tools/autoplay/StormModel.h"
+#include "tools/autoplay/StormScreens.h"
 
 namespace autoplay {
 
@@ -37,8 +38,6 @@ public:
 private:
     std::mt19937_64 generator_;
 };
-
-using Objects = std::vector<const engine::display::DisplayObject*>;
 
 // What the fingers of a gesture began on, with every holder of it; only compared, never read.
 struct Begun {
