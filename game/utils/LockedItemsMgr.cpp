@@ -5,12 +5,12 @@
 
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
+#include "game/garage/Table.h"
 #include "game/garage/items/ItemKind.h"
 #include "game/physics/BodyPicture.h"
 #include "game/utils/GiftsManager.h"
 #include "game/view/GarageHood.h"
 #include "game/view/PickUpItem.h"
-#include "game/view/Table.h"
 #include "game/window/Garage.h"
 
 namespace game {

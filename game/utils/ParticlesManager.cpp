@@ -7,11 +7,11 @@
 
 #include "engine/anim/AnimationClock.h"
 #include "engine/physics/Body.h"
+#include "game/particles/BlackParticle.h"
+#include "game/particles/BubbleParticle.h"
+#include "game/particles/RocketParticle.h"
+#include "game/particles/SmokeParticle3.h"
 #include "game/tools/pool/ParticleSystem.h"
-#include "game/view/BlackParticle.h"
-#include "game/view/BubbleParticle.h"
-#include "game/view/RocketParticle.h"
-#include "game/view/SmokeParticle3.h"
 
 namespace game {
 

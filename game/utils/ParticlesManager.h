@@ -15,9 +15,9 @@
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "engine/render/Point.h"
+#include "game/particles/ExhaustParticle.h"
 #include "game/tools/pool/ParticleEmitter.h"
 #include "game/utils/IParticleItem.h"
-#include "game/view/ExhaustParticle.h"
 
 namespace engine::physics {
 class Body;

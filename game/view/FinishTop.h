@@ -5,8 +5,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Point.h"
 #include "engine/render/Texture.h"
+#include "game/particles/FinalParticle.h"
 #include "game/tools/pool/ParticleSystem.h"
-#include "game/view/FinalParticle.h"
 
 namespace engine::assets {
 class AssetManager;

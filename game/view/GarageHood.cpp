@@ -9,11 +9,11 @@
 #include "game/Application.h"
 #include "game/Launcher.h"
 #include "game/Services.h"
+#include "game/garage/Table.h"
 #include "game/physics/Car.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
-#include "game/view/Table.h"
 #include "game/window/Garage.h"
 
 namespace game {

@@ -9,11 +9,11 @@
 #include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "game/garage/DrawTable.h"
+#include "game/garage/SpraySelector.h"
 #include "game/garage/items/ItemFactory.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/utils/LockedItemsMgr.h"
-#include "game/view/DrawTable.h"
-#include "game/view/SpraySelector.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "game/particles/NewItemParticle.h"
 #include "game/tools/pool/ParticleSystem.h"
 #include "game/view/GiftAnimation.h"
-#include "game/view/NewItemParticle.h"
 
 namespace engine::assets {
 class AssetManager;

@@ -4,9 +4,9 @@
 // which takes them off the clock and their particles out of their pools.
 
 #include "engine/display/Sprite.h"
+#include "game/particles/WaterfallParticle.h"
+#include "game/particles/WaterfallParticleVert.h"
 #include "game/tools/pool/ParticleSystem.h"
-#include "game/view/WaterfallParticle.h"
-#include "game/view/WaterfallParticleVert.h"
 
 namespace engine::assets {
 class AssetManager;

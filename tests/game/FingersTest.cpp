@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/garage/Table.h"
+#include "game/garage/WheelSelector.h"
+#include "game/garage/WheelsTable.h"
 #include "game/physics/Car.h"
 #include "game/physics/WheelBody.h"
 #include "game/utils/GroundManager.h"
@@ -14,9 +17,6 @@
 #include "game/view/GarageHood.h"
 #include "game/view/Hood.h"
 #include "game/view/ShelfCar.h"
-#include "game/view/Table.h"
-#include "game/view/WheelSelector.h"
-#include "game/view/WheelsTable.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Final.h"
 #include "game/window/Map.h"

@@ -4,7 +4,7 @@
 #include "engine/display/TextField.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
-#include "game/view/WheelSelector.h"
+#include "game/garage/WheelSelector.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
 #include "game/window/Map.h"

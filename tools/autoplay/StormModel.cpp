@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/garage/StickSelector.h"
 #include "game/garage/items/Item.h"
 #include "game/physics/CarBody.h"
 #include "game/physics/CarData.h"
 #include "game/physics/WheelData.h"
 #include "game/utils/LockedItemsMgr.h"
-#include "game/view/StickSelector.h"
 
 namespace autoplay {
 
