@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/Handle.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
@@ -22,8 +21,6 @@ namespace game {
 
 namespace {
 
-using engine::anim::Prop;
-using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
 using engine::display::Sprite;
@@ -62,7 +59,6 @@ constexpr float CAR_SCALE = 0.5f;
 
 constexpr float HOME_SCALE = 0.8f;
 constexpr float HOME_MARGIN = 10;
-constexpr float COVER_OVERLAP = 10;
 
 constexpr double BELT_START_DELAY = 0.5;
 constexpr double CHEER_DELAY = 0.5;
@@ -81,7 +77,8 @@ const Services& withCatalogue(const Services& services) {
 CarShelf::CarShelf(const Services& services)
     : services_(withCatalogue(services)),
       width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height) {
+      height2_(2 * Launcher::screenSize.height),
+      cover_(services_.assets, width2_, height2_) {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     buildWall();
     buildBelts();
@@ -92,12 +89,6 @@ CarShelf::CarShelf(const Services& services)
     homeButton_->setPosition(homeButton_->width() / 2 + HOME_MARGIN,
                              homeButton_->height() / 2 + HOME_MARGIN);
     homeButton_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { onHome(); });
-
-    auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
-    cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);
-    cover->setWidth(width2_ + 2 * COVER_OVERLAP);
-    cover->setHeight(height2_ + 2 * COVER_OVERLAP);
-    cover_.reset(std::move(cover));
 }
 
 CarShelf::~CarShelf() = default;
@@ -164,11 +155,7 @@ void CarShelf::show(std::shared_ptr<CarData> record) {
         back->renew(record);
         back->conveyor->moveTostage();
     }
-    Image& cover = coverOn(1);
-    TweenManager::shared().to(cover, SHOW_FADE_SECONDS,
-                              {.to = {{Prop::alpha, 0}},
-                               .delay = SHOW_FADE_DELAY,
-                               .onComplete = [this] { cover_.remove(); }});
+    cover_.fadeOut(*this, SHOW_FADE_SECONDS, SHOW_FADE_DELAY);
     selected_ = nullptr;
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     for (ShelfCar* car : cars_)
@@ -196,36 +183,23 @@ void CarShelf::onSelect(ShelfCar& car) {
         BELT_START_DELAY);
     if (CarBody* body = car.body())
         body->driver->showEmotion(Emotions::getRandomWau(), CHEER_DELAY);
-    coverOn(0);
+    cover_.lay(*this, 0);
     TazuAnalytics::endEvent(SCREEN,
                             TazuAnalytics::Params{{"car", std::to_string(car.cardata->id)}});
 }
 
 void CarShelf::onRideComplete() {
-    Image& cover = coverOn(0);
     std::shared_ptr<CarData> record = selected_->cardata;
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
-    TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
-                              {.to = {{Prop::alpha, 1}}, .onComplete = [record] {
-                                   Launcher::instance->fromShelfToGarage(record);
-                               }});
+    cover_.fadeIn(*this, RIDE_FADE_SECONDS, 0,
+                  [record] { Launcher::instance->fromShelfToGarage(record); });
 }
 
 void CarShelf::onHome() {
-    Image& cover = coverOn(0);
-    TweenManager::shared().to(
-        cover, HOME_FADE_SECONDS,
-        {.to = {{Prop::alpha, 1}}, .onComplete = [] { Launcher::instance->fromShelfToHome(); }});
+    cover_.fadeIn(*this, HOME_FADE_SECONDS, 0, [] { Launcher::instance->fromShelfToHome(); });
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
-}
-
-Image& CarShelf::coverOn(float alpha) {
-    Image& cover = *cover_.addTo(*this);
-    TweenManager::shared().killTweensOf(cover);
-    cover.setAlpha(alpha);
-    return cover;
 }
 
 }  // namespace game

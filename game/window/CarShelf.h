@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "engine/display/Image.h"
-#include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "game/Services.h"
 #include "game/physics/CarData.h"
+#include "game/view/FadeCover.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ public:
     SimpleButton* homeButton() const { return homeButton_; }
     engine::display::Sprite* wall() const { return wall_; }
     // The black cover while it lies on the screen, nullptr otherwise.
-    engine::display::Image* cover() const { return cover_.onDisplay() ? cover_.get() : nullptr; }
+    engine::display::Image* cover() const { return cover_.onScreen(); }
 
 private:
     void buildWall();
@@ -51,8 +51,6 @@ private:
     void onSelect(ShelfCar& car);
     void onRideComplete();
     void onHome();
-    // Puts the black cover on top at `alpha`; it takes every touch from then on.
-    engine::display::Image& coverOn(float alpha);
 
     Services services_;
     float width2_, height2_;
@@ -61,7 +59,7 @@ private:
     std::array<ShelfCar*, 4> cars_{};
     SimpleButton* homeButton_ = nullptr;
     ShelfCar* selected_ = nullptr;
-    engine::display::Keeper<engine::display::Image> cover_;
+    FadeCover cover_;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/window/Garage.h"
 
-#include "engine/anim/TweenManager.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/physics/Body.h"
@@ -20,8 +19,6 @@ namespace game {
 
 namespace {
 
-using engine::anim::Prop;
-using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
 using engine::display::Sprite;
@@ -48,7 +45,6 @@ constexpr float SHADE_SCALE = 0.75f, SHADE_X = -270, SHADE_Y = 480;
 constexpr double CAR_SCALE = 0.4;
 constexpr Vec2 CAR_AT{100, 250};
 constexpr float HOOD_SCALE = 0.5f;
-constexpr float COVER_OVERLAP = 10;
 constexpr double FADE_SECONDS = 0.3, SHOW_FADE_DELAY = 0.2;
 constexpr unsigned STARS = 10;
 
@@ -61,7 +57,8 @@ Garage::Garage(const Services& services)
       services_(services),
       width_(Launcher::screenSize.width),
       height_(Launcher::screenSize.height),
-      space_(GRAVITY) {
+      space_(GRAVITY),
+      cover_(services_.assets, width_, height_) {
     instance = this;
     space_.setWorldAngularDrag(ANGULAR_DRAG);
     // Before the HUD, whose painting table needs it.
@@ -74,11 +71,6 @@ Garage::Garage(const Services& services)
     hood->gotoMap = [this] { gotoMap(); };
     hood->gotoShelf = [this] { gotoShelf(); };
 
-    auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
-    cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);
-    cover->setWidth(width_ + 2 * COVER_OVERLAP);
-    cover->setHeight(height_ + 2 * COVER_OVERLAP);
-    cover_.reset(std::move(cover));
     ObjectPool::instance().registerPool<Star>(STARS, true);
 }
 
@@ -125,11 +117,7 @@ void Garage::focusCamera() {
 void Garage::show(Car& shown) {
     car = &shown;
     drawManager_->setup(shown);
-    Image& fade = coverOn(1);
-    TweenManager::shared().to(fade, FADE_SECONDS,
-                              {.to = {{Prop::alpha, 0}},
-                               .delay = SHOW_FADE_DELAY,
-                               .onComplete = [this] { cover_.remove(); }});
+    cover_.fadeOut(*this, FADE_SECONDS, SHOW_FADE_DELAY);
     SoundManager::playSound(ARRIVAL_SOUND);
     car->setScale(CAR_SCALE);
     car->setPosition(CAR_AT);
@@ -145,9 +133,7 @@ void Garage::show(Car& shown) {
 
 void Garage::close(std::function<void()> next) {
     for (const char* event : EVENTS) TazuAnalytics::endEvent(event);
-    Image& fade = coverOn(0);
-    TweenManager::shared().to(fade, FADE_SECONDS,
-                              {.to = {{Prop::alpha, 1}}, .onComplete = std::move(next)});
+    cover_.fadeIn(*this, FADE_SECONDS, 0, std::move(next));
     hood->stop();
     SoundManager::stopLoop(MUSIC);
 }
@@ -172,13 +158,6 @@ double Garage::frame(int64_t ms) {
     bodyPicture::sync(space_);
     if (car && car->carBodySprite) car->carBodySprite->update();
     return *dt;
-}
-
-Image& Garage::coverOn(float alpha) {
-    Image& fade = *cover_.addTo(*this);
-    TweenManager::shared().killTweensOf(fade);
-    fade.setAlpha(alpha);
-    return fade;
 }
 
 }  // namespace game

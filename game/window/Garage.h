@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "engine/display/Image.h"
-#include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/Space.h"
 #include "game/Services.h"
 #include "game/utils/Camera.h"
 #include "game/utils/FrameStep.h"
+#include "game/view/FadeCover.h"
 
 namespace game {
 
@@ -57,19 +57,18 @@ public:
     bool stepping() const { return frameListener_ != 0; }
     engine::physics::Space& space() { return space_; }
     // The fade cover while it lies on the screen, nullptr otherwise.
-    engine::display::Image* cover() const { return cover_.onDisplay() ? cover_.get() : nullptr; }
+    engine::display::Image* cover() const { return cover_.onScreen(); }
 
 private:
     void buildLayers();
     void buildGround();
     void focusCamera();
-    engine::display::Image& coverOn(float alpha);
 
     Services services_;
     std::unique_ptr<DrawManager> drawManager_;
     float width_, height_;
     engine::physics::Space space_;
-    engine::display::Keeper<engine::display::Image> cover_;
+    FadeCover cover_;
     ListenerId frameListener_ = 0;  // 0 while not stepping
     // No shortest step; the previous time is kept between visits.
     FrameStep step_{0, 0.05};

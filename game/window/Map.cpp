@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/Handle.h"
-#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
 #include "game/Launcher.h"
@@ -20,8 +19,6 @@ namespace game {
 
 namespace {
 
-using engine::anim::Prop;
-using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Image;
 using engine::display::Sprite;
@@ -40,7 +37,6 @@ constexpr float MAP_TOP = 1 / 2.2f;
 constexpr float GARAGE_PRESS_SCALE = 0.95f;
 constexpr float BUTTON_SCALE = 0.9f;
 constexpr float SPOT_SCALE = 0.9f;
-constexpr float COVER_OVERLAP = 10;
 
 const char* const ICONS[Map::SCENES] = {
     "ico__egle", "ico__medziai", "ico__pliazas",     "ico__raudonaola", "ico__pilis",
@@ -60,18 +56,14 @@ Map::Map(const Services& services, engine::store::Store& store)
       store_(store),
       progress_(store.get(STORE_KEY)),
       width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height) {
+      height2_(2 * Launcher::screenSize.height),
+      cover_(services_.assets, width2_, height2_) {
     buildBackground();
     buildButtons();
-    auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
-    cover->setPosition(-COVER_OVERLAP, -COVER_OVERLAP);
-    cover->setWidth(width2_ + 2 * COVER_OVERLAP);
-    cover->setHeight(height2_ + 2 * COVER_OVERLAP);
-    cover_.reset(std::move(cover));
     restore();
     lastPoint_ = activePoints_;
     activate();
-    coverOn(1);
+    cover_.lay(*this, 1);
 }
 
 Map::~Map() { Time::clearDelay({this, "firstWobble"}); }
@@ -152,23 +144,16 @@ void Map::activate() {
 
 void Map::show() {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
-    Image& cover = coverOn(1);
-    TweenManager::shared().to(
-        cover, FADE_SECONDS,
-        {.to = {{Prop::alpha, 0}}, .delay = FADE_DELAY, .onComplete = [this] { cover_.remove(); }});
+    cover_.fadeOut(*this, FADE_SECONDS, FADE_DELAY);
     for (MapButton* button : buttons_) button->setScale(BUTTON_SCALE);
     TazuAnalytics::logGView(SCREEN);
 }
 
 void Map::onTap(MapButton& button) {
     button.highlight(false);
-    Image& cover = coverOn(0);
-    TweenManager::shared().to(cover, FADE_SECONDS,
-                              {.to = {{Prop::alpha, 1}},
-                               .delay = FADE_DELAY,
-                               .onComplete = [this, scene = button.index()] {
-                                   if (onSceneSelect) onSceneSelect(scene, CAR);
-                               }});
+    cover_.fadeIn(*this, FADE_SECONDS, FADE_DELAY, [this, scene = button.index()] {
+        if (onSceneSelect) onSceneSelect(scene, CAR);
+    });
 }
 
 void Map::finishScene(int scene, int gifts) {
@@ -181,12 +166,9 @@ void Map::finishScene(int scene, int gifts) {
     for (MapButton* button : buttons_) button->setScale(BUTTON_SCALE);
     buttons_[size_t(scene)]->showGift(gifts);
     lastPoint_ = std::max(lastPoint_, scene);
-    Image& cover = coverOn(1);
-    TweenManager::shared().to(cover, FADE_SECONDS,
-                              {.to = {{Prop::alpha, 0}}, .onComplete = [this, scene] {
-                                   cover_.remove();
-                                   if (scene == lastPoint_) activateNext();
-                               }});
+    cover_.fadeOut(*this, FADE_SECONDS, 0, [this, scene] {
+        if (scene == lastPoint_) activateNext();
+    });
     progress_.finish(scene, gifts);
     saveProgress();
 }
@@ -211,13 +193,6 @@ void Map::activateNext() {
     button.show(true);
     button.highlight(true);
     button.setScale(BUTTON_SCALE);
-}
-
-Image& Map::coverOn(float alpha) {
-    Image& cover = *cover_.addTo(*this);
-    TweenManager::shared().killTweensOf(cover);
-    cover.setAlpha(alpha);
-    return cover;
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/display/Image.h"
-#include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "game/Services.h"
+#include "game/view/FadeCover.h"
 #include "game/window/MapProgress.h"
 
 namespace engine::store {
@@ -57,7 +57,7 @@ public:
     MapButton& button(int scene) const { return *buttons_.at(size_t(scene)); }
     SimpleButton& garagePoint() const { return *garagePoint_; }
     // The black cover while it lies on the map, nullptr otherwise.
-    engine::display::Image* cover() const { return cover_.onDisplay() ? cover_.get() : nullptr; }
+    engine::display::Image* cover() const { return cover_.onScreen(); }
 
 private:
     void buildBackground();
@@ -66,8 +66,6 @@ private:
     void activate();
     void onTap(MapButton& button);
     void saveProgress();
-    // Puts the black cover on top at `alpha`; it takes every touch from then on.
-    engine::display::Image& coverOn(float alpha);
 
     Services services_;
     engine::store::Store& store_;
@@ -76,7 +74,7 @@ private:
     engine::display::Sprite* holder_ = nullptr;
     SimpleButton* garagePoint_ = nullptr;
     std::array<MapButton*, SCENES> buttons_{};
-    engine::display::Keeper<engine::display::Image> cover_;
+    FadeCover cover_;
     int activePoints_ = 0;
     int lastPoint_ = 0;
 };
