@@ -6,7 +6,6 @@
 #include "engine/anim/Handle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -80,8 +79,8 @@ const Services& withCatalogue(const Services& services) {
 
 CarShelf::CarShelf(const Services& services)
     : services_(withCatalogue(services)),
-      width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height) {
+      width2_(2 * services.screen.width),
+      height2_(2 * services.screen.height) {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     buildWall();
     buildBelts();
@@ -207,16 +206,17 @@ void CarShelf::onRideComplete() {
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
     TweenManager::shared().to(cover, RIDE_FADE_SECONDS,
-                              {.to = {{Prop::alpha, 1}}, .onComplete = [record] {
-                                   Launcher::instance->fromShelfToGarage(record);
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [this, record] {
+                                   if (fromShelfToGarage) fromShelfToGarage(record);
                                }});
 }
 
 void CarShelf::onHome() {
     Image& cover = coverOn(0);
-    TweenManager::shared().to(
-        cover, HOME_FADE_SECONDS,
-        {.to = {{Prop::alpha, 1}}, .onComplete = [] { Launcher::instance->fromShelfToHome(); }});
+    TweenManager::shared().to(cover, HOME_FADE_SECONDS,
+                              {.to = {{Prop::alpha, 1}}, .onComplete = [this] {
+                                   if (fromShelfToHome) fromShelfToHome();
+                               }});
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
 }

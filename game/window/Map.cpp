@@ -6,7 +6,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/editor/TransformEditor.h"
 #include "game/log.h"
@@ -59,8 +58,8 @@ Map::Map(const Services& services, engine::store::Store& store)
     : services_(services),
       store_(store),
       progress_(store.get(STORE_KEY)),
-      width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height) {
+      width2_(2 * services.screen.width),
+      height2_(2 * services.screen.height) {
     buildBackground();
     buildButtons();
     auto cover = std::make_unique<Image>(services_.assets.getTexture("black_100"));
