@@ -12,8 +12,6 @@
 #include "engine/display/Stage.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
-#include "game/Application.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
 #include "game/physics/BodyPicture.h"
@@ -39,6 +37,7 @@
 #include "game/view/GiftHood.h"
 #include "game/view/Hood.h"
 #include "game/view/Star.h"
+#include "game/window/Final.h"
 
 namespace game {
 
@@ -93,7 +92,6 @@ void Game::init(int index, Car& playerCar) {
         space_ = std::make_unique<engine::physics::Space>(engine::physics::Vec2{0, GRAVITY_Y});
         space_->setWorldAngularDrag(ANGULAR_DRAG);
     }
-    particles_ = Launcher::instance ? Launcher::instance->particleManager.get() : nullptr;
     if (auto* shade = car->carBodySprite ? car->carBodySprite->shade.get() : nullptr)
         shade->setVisible(false);
     buildLevel();
@@ -108,25 +106,24 @@ void Game::buildLevel() {
     if (!groundManager) {
         groundManager =
             std::make_unique<GroundManager>(services_.assets, levels_, services_.factory);
-        if (Launcher::instance)
-            groundManager->lockedItemMgr = Launcher::instance->lockedItemMgr.get();
+        groundManager->lockedItemMgr = services_.lockedItems;
         groundManager->onStart = [this] { onStart(); };
         groundManager->onFinish = [this] { onFinish(); };
-        groundManager->playAtSpeed = [](const std::string& name, double volume, double speed) {
-            if (Launcher::instance && Launcher::instance->mixer)
-                Launcher::instance->mixer->playSound(name, volume, speed);
-        };
-        Application* app = Application::current();
-        distanceSounds = std::make_unique<DistanceSoundMgr>(app ? app->audio() : nullptr);
+        if (Mixer* mixer = services_.mixer)
+            groundManager->playAtSpeed = [mixer](const std::string& name, double volume,
+                                                 double speed) {
+                mixer->playSound(name, volume, speed);
+            };
+        distanceSounds = std::make_unique<DistanceSoundMgr>(services_.audio);
         groundManager->distanceSounds = distanceSounds.get();
     }
     groundManager->sceneId = sceneId;
+    groundManager->driver = car->carBodySprite ? car->carBodySprite->driver : nullptr;
     groundManager->setup(*groundDisplay_, *space_, *planA_, *planB_, *planB2_, *planCar_);
-    if (!camera) camera = std::make_unique<Camera>(Launcher::screenSize);
+    if (!camera) camera = std::make_unique<Camera>(services_.screen);
     groundManager->camera = camera.get();
-    if (!gameMusic && Launcher::instance && Launcher::instance->assets)
-        gameMusic =
-            std::make_unique<GameMusic>(*Launcher::instance->assets, engine::app::Files::appDir());
+    if (!gameMusic)
+        gameMusic = std::make_unique<GameMusic>(services_.assets, engine::app::Files::appDir());
     camera->display = world_.get();
     camera->zoom(START_ZOOM);
     camera->clearXofset();
@@ -146,12 +143,11 @@ void Game::buildLevel() {
 
 // The exhaust stands in front of the car, and the car's pedals switch the flames.
 void Game::arrangeParticles() {
-    if (!particles_ || !car->carBodySprite) return;
-    particles_->carbody = car->carbody;
-    particles_->arange(*car->carBodySprite->itemsHolder, *planCar_, car->scale);
-    car->flamesTurn = [particles = particles_](const std::string& state) {
-        particles->flamesTurn(state);
-    };
+    ParticlesManager* particles = services_.particles;
+    if (!particles || !car->carBodySprite) return;
+    particles->carbody = car->carbody;
+    particles->arange(*car->carBodySprite->itemsHolder, *planCar_, car->scale);
+    car->flamesTurn = [particles](const std::string& state) { particles->flamesTurn(state); };
 }
 
 void Game::buildPlanes() {
@@ -183,7 +179,7 @@ void Game::placeCar() {
 }
 
 void Game::buildBackground() {
-    background_ = std::make_unique<BgScroll>(2 * Launcher::screenSize.width, *planBack_,
+    background_ = std::make_unique<BgScroll>(2 * services_.screen.width, *planBack_,
                                              services_.assets, *camera);
     background_->addLayer("clouds_cows", {.paralaxX = 0.4f,
                                           .paralaxY = 0.9f,
@@ -203,7 +199,7 @@ void Game::buildBackground() {
 
 void Game::makeHood() {
     if (!menu_) {
-        menu_.reset(std::make_unique<Hood>(services_.assets, Launcher::screenSize));
+        menu_.reset(std::make_unique<Hood>(services_.assets, services_.screen));
         menu_->setScale(0.5f);
         menu_->jumpFunction = [this] {
             if (car) car->jump();
@@ -211,6 +207,9 @@ void Game::makeHood() {
         menu_->exitFunction = [this] { exitLevel(); };
         menu_->restartFunction = [this] { replayLevel(); };
         menu_->nextLevelFunction = [this] { nextLevel(); };
+        menu_->final().storeFunction = [this] {
+            if (openStore) openStore();
+        };
     }
     menu_->sceneId = sceneId;
     menu_->draw();
@@ -236,7 +235,7 @@ void Game::startGame() {
         {this, "startEngine"},
         [self = engine::anim::Handle<Game>(this)] {
             if (!self || !self->setUp_) return;
-            if (CarSound2* sound = engineSound()) sound->play();
+            if (CarSound2* sound = self->services_.carSound) sound->play();
         },
         ENGINE_START_SECONDS);
     if (Char* driver = car->carBodySprite ? car->carBodySprite->driver : nullptr) driver->start();
@@ -283,7 +282,7 @@ void Game::frame(int64_t nowMs) {
     menu_->unpdateCarSpeed(float(car->carSpeed.value_or(0)));
     if (irisFollows_) followWithIris();
     distanceSounds->update(car->carbody->position());
-    if (particles_) particles_->update(car->power);
+    if (ParticlesManager* particles = services_.particles) particles->update(car->power);
 }
 
 void Game::syncBodies() {
@@ -315,7 +314,7 @@ void Game::onFinish() {
         },
         FINAL_DELAY);
     car->breakOn = true;
-    if (CarSound2* sound = engineSound()) sound->stop();
+    if (CarSound2* sound = services_.carSound) sound->stop();
     if (gameMusic) gameMusic->stop();
     TazuAnalytics::endEvent(
         levelName(sceneId),
@@ -353,7 +352,7 @@ void Game::nextLevel() {
 
 void Game::exitLevel() {
     TazuAnalytics::endEvent(levelName(sceneId), TazuAnalytics::Params{{"completed", "false"}});
-    if (CarSound2* sound = engineSound()) sound->stop();
+    if (CarSound2* sound = services_.carSound) sound->stop();
     closeIris([this] {
         clearLevel();
         if (exitGame) exitGame();
@@ -391,21 +390,18 @@ void Game::clearLevel() {
     space_->clear();
     background_->kill();  // its layers live in the world's back plane
     background_.reset();
-    if (particles_) particles_->clearParticles();  // the emitters outlive the car plane
+    // The emitters outlive the car plane.
+    if (ParticlesManager* particles = services_.particles) particles->clearParticles();
     world_.remove();
     world_.reset(nullptr);  // the world and every plane in it go
     setUp_ = false;
     menu_->clear();
-    if (CarSound2* sound = engineSound()) sound->silence();
+    if (CarSound2* sound = services_.carSound) sound->silence();
     distanceSounds->clear();
     engine::anim::AnimationClock::shared().purge();
     auto& pools = ObjectPool::instance();
     pools.destroyAll<Dust>();
     if (pools.poolOf(typeid(Star))) pools.destroyAll<Star>();  // registered by the garage
-}
-
-CarSound2* Game::engineSound() {
-    return Launcher::instance ? Launcher::instance->carSound.get() : nullptr;
 }
 
 void Game::activate(bool active) {

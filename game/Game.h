@@ -23,14 +23,12 @@ class Black;
 class BlackHole;
 class Camera;
 class Car;
-class CarSound2;
 class DistanceSoundMgr;
 class GameMusic;
 class GiftsManager;
 class GroundManager;
 class GroundProxy;
 class Hood;
-class ParticlesManager;
 
 class Game : public engine::display::Sprite {
 public:
@@ -52,6 +50,8 @@ public:
     // The root's roads back to the map: after a finish (scene index, gift count) and after exit.
     std::function<void(int sceneId, int gifts)> showNextPoint;
     std::function<void()> exitGame;
+    // The root's road of the level-end window's banner: the store page behind the parental gate.
+    std::function<void()> openStore;
 
     // The black cover goes over the level run while the level file loads.
     void prepare();
@@ -90,8 +90,6 @@ private:
     // The closing iris of the next and exit roads; `then` runs once the cover is opaque.
     void closeIris(std::function<void()> then);
     void clearLevel();
-    // The root's engine sound of the car, when there is a root.
-    static CarSound2* engineSound();
 
     Services services_;
     GroundProxy& levels_;
@@ -103,7 +101,6 @@ private:
     std::unique_ptr<BgScroll> background_;
     engine::display::Keeper<Hood> menu_;
     std::unique_ptr<GiftsManager> giftsManager_;
-    ParticlesManager* particles_ = nullptr;  // the root's
     engine::display::Keeper<BlackHole> iris_;
     bool setUp_ = false;
     bool irisFollows_ = false;

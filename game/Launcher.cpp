@@ -8,6 +8,7 @@
 #include "engine/store/Store.h"
 #include "game/Application.h"
 #include "game/Game.h"
+#include "game/Main.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/editor/TransformEditor.h"
@@ -64,10 +65,20 @@ void Launcher::start(std::unique_ptr<engine::assets::AssetManager> manager, Main
     organizer_ = std::make_unique<AssetsOrganizer>();
     organizer_->setup(assets.get());
     carSetup_ = std::make_unique<CarSetup>();
-    services_.emplace(
-        Services{*assets, organizer_->factory(), carSetup_.get(), lockedItemMgr.get()});
-    organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
+    particleManager = std::make_unique<ParticlesManager>();
     if (auto* s = stage()) screenSize = {0, 0, s->stageWidth(), s->stageHeight()};
+    services_.emplace(Services{.assets = *assets,
+                               .factory = organizer_->factory(),
+                               .catalogue = carSetup_.get(),
+                               .lockedItems = lockedItemMgr.get(),
+                               .screen = screenSize,
+                               .particles = particleManager.get(),
+                               .mixer = mixer.get(),
+                               .overlay = app ? &app->overlay() : nullptr,
+                               .urlLoader = app ? &app->urlLoader() : nullptr,
+                               .audio = app ? app->audio() : nullptr,
+                               .runtime = app ? &app->runtime() : nullptr});
+    organizer_->load(AssetsOrganizer::START_ASSETS, [this] { onStartAssets(); });
 }
 
 void Launcher::onStartAssets() {
@@ -79,13 +90,36 @@ void Launcher::onStartAssets() {
     Star::assets = assets.get();
     Dust::assets = assets.get();
     ParticleTextures::assets = assets.get();
-    if (!particleManager) particleManager = std::make_unique<ParticlesManager>();
     black.reset(std::make_unique<Black>(*assets, services_->factory));
     black->setSize(2 * screenSize.width, 2 * screenSize.height);
-    startWindow_.reset(std::make_unique<Start>(*services_));
-    startWindow_.addTo(*this)->setScale(0.5f);
-    startWindow_->onGoingToGarage = [this] { onGoingToGarage(); };
-    startWindow_->complete = [this] { onStartComplete(); };
+    makeStartWindow();
+}
+
+void Launcher::makeStartWindow() {
+    const bool banner = main && !main->webcontentUrl().empty();
+    startWindow_.reset(
+        std::make_unique<Start>(*services_, black, banner ? main->miniBanner.get() : nullptr));
+    Start& start = *startWindow_.addTo(*this);
+    start.setScale(0.5f);
+    start.onGoingToGarage = [this] { onGoingToGarage(); };
+    start.complete = [this] { onStartComplete(); };
+    Application* app = Application::current();
+    start.stopDisplayList = [app] {
+        if (app) app->gpu().stop();
+    };
+    start.resumeDisplayList = [this] {
+        if (main) main->resumeDisplayList();
+    };
+    start.openInBrowser = [this](const std::string& address) {
+        if (main) main->openInBrowser(address);
+    };
+    start.showBannerLayer = [this](bool shown) {
+        if (!main) return;
+        if (shown)
+            main->miniBanner.addTo(*main);
+        else
+            main->miniBanner.remove();
+    };
 }
 
 void Launcher::onStartComplete() {
@@ -106,7 +140,13 @@ void Launcher::onGoingToGarage() {
 void Launcher::shelfStep() {
     if (!shelfRequested_) return;
     shelfRequested_ = false;
-    if (!shelf_) shelf_.reset(std::make_unique<CarShelf>(*services_));
+    if (!shelf_) {
+        shelf_.reset(std::make_unique<CarShelf>(*services_));
+        shelf_->fromShelfToGarage = [this](std::shared_ptr<CarData> record) {
+            fromShelfToGarage(std::move(record));
+        };
+        shelf_->fromShelfToHome = [this] { fromShelfToHome(); };
+    }
     shelf_.addTo(*this)->setScale(0.5f);
     shelf_->show();
     if (startWindow_.onDisplay()) {
@@ -138,6 +178,7 @@ void Launcher::makeCar(std::shared_ptr<CarData> record) {
         if (Car* car = getCar()) car->startVibro();
     });
     car_->engineSound = [sound = carSound.get()](double speed) { sound->setSpeed(speed); };
+    services_->carSound = carSound.get();
 }
 
 void Launcher::showGarage() {
@@ -195,6 +236,9 @@ void Launcher::onSceneSelect(int index) {
         game_.reset(std::make_unique<Game>(*services_, *levels_, black));
         game_->showNextPoint = [this](int scene, int gifts) { showNextPoint(scene, gifts); };
         game_->exitGame = [this] { exitGame(); };
+        game_->openStore = [this] {
+            if (startWindow_) startWindow_->openStoreBehindGate();
+        };
     }
     game_.addTo(*this);
     game_->prepare();

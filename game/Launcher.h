@@ -109,6 +109,8 @@ public:
 
 private:
     void onStartAssets();
+    // Makes the start screen with the roads of the root and of the entry object.
+    void makeStartWindow();
     void onStartComplete();
     void onGoingToGarage();
     void shelfStep();

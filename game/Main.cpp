@@ -13,6 +13,7 @@
 #include "game/Launcher.h"
 #include "game/ScreenUtil.h"
 #include "game/TazuAnalytics.h"
+#include "game/com/tazuworks/components/FileDownloader.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/com/tazuworks/components/WebProxy.h"
 #include "game/log.h"
@@ -71,6 +72,8 @@ Main::Main(Application& app) : app_(app) {
 
 Main::~Main() {
     if (instance == this) instance = nullptr;
+    // The application and its loader go soon after.
+    if (!webcontentUrl_.empty()) FileDownloader::useLoader(nullptr);
 }
 
 void Main::tryGate() {
@@ -105,11 +108,12 @@ void Main::init() {
     };
 }
 
-// The web-content cache starts only for a non-empty address; its switches take effect from
-// its first asynchronous step on.
+// The web-content cache starts only for a non-empty address, its downloads going through the
+// application's loader; its switches take effect from its first asynchronous step on.
 void Main::startWebContent() {
     webcontentUrl_ = SetupProxy::getString("minibanner").value_or("");
     if (webcontentUrl_.empty()) return;
+    FileDownloader::useLoader(&app_.urlLoader());
     WebProxy::webcontentUrl = webcontentUrl_;
     WebProxy::init();
     WebProxy::verbose = true;

@@ -18,7 +18,6 @@
 #include "engine/physics/Shape.h"
 #include "engine/physics/Space.h"
 #include "engine/render/RippleVertexShader.h"
-#include "game/Launcher.h"
 #include "game/PhysicsData.h"
 #include "game/chars/Char.h"
 #include "game/log.h"
@@ -253,7 +252,6 @@ void GroundManager::setup(Sprite& display, engine::physics::Space& space, Sprite
     for (const auto& listener : listeners_) space.addListener(listener);
     sounds_->setSpace(space);
     blocks.push_back(createGroundBlock(0));
-    driver_ = Launcher::getChar();
 }
 
 void GroundManager::setStartClip(ArmatureClip* clip, int blockId) {
@@ -536,8 +534,8 @@ void GroundManager::trigger(const Callback& callback) {
         camera->setScale(float(zoom));
     if (double offset = item->numberParam("camera_xofset"); offset != 0 && camera)
         camera->setXofset(float(offset));
-    if (std::string emotion = item->textParam("emotion"); !emotion.empty() && driver_)
-        driver_->showEmotion(emotion);
+    if (std::string emotion = item->textParam("emotion"); !emotion.empty() && driver)
+        driver->showEmotion(emotion);
     if (std::string sound = item->textParam("event_sound"); !sound.empty())
         SoundManager::playSound(sound, item->numberParam("event_sound_level", 1));
     if (item->textParam("id") == "Start") startTrigger(item);
@@ -568,7 +566,7 @@ void GroundManager::gift(const Callback& callback) {
     if (giftsManager) giftsManager->collect(*body);
     SoundManager::playSound("Dovana");
     auto* emotion = body->userData().get<std::string>("emotion");
-    if (driver_) driver_->showEmotion(emotion && !emotion->empty() ? *emotion : "EJ_7");
+    if (driver) driver->showEmotion(emotion && !emotion->empty() ? *emotion : "EJ_7");
 }
 
 void GroundManager::pickup(const Callback& callback) {

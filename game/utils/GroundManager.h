@@ -100,6 +100,8 @@ public:
     LockedItemsMgr* lockedItemMgr = nullptr;
     // The level run's positional loops, which triggers with a sound join; none: they are silent.
     DistanceSoundMgr* distanceSounds = nullptr;
+    // The car's driver, whom triggers and the finish show emotions; none: nobody shows them.
+    Char* driver = nullptr;
 
     // Where one splash of a body entering water goes: its x, the water's top (its lowest y), the
     // impulse scale, and the plane and child index just behind the water.
@@ -185,7 +187,6 @@ private:
     std::vector<std::shared_ptr<engine::physics::Listener>> listeners_;
     // Bodies taken out during a step, whose shapes and types go once it has ended.
     std::vector<std::shared_ptr<engine::physics::Body>> removing_;
-    Char* driver_ = nullptr;
     ArmatureClip* startClip_ = nullptr;
     int startClipBlock_ = 0;
     bool finished_ = false;          // the finish has run in this play

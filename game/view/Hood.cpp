@@ -41,7 +41,7 @@ Hood::Hood(const engine::assets::AssetManager& assets, engine::render::Rect scre
     gas_ = add<Pedal>(assets);
     speedometer_ = add<Speedometer>(assets);
     cover_.reset(std::make_unique<engine::display::Image>(assets.getTexture("black_100")));
-    final_.reset(std::make_unique<Final>(assets));
+    final_.reset(std::make_unique<Final>(assets, screen));
     wireButtons();
     draw();
 }

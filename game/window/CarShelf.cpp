@@ -5,7 +5,6 @@
 
 #include "engine/anim/Handle.h"
 #include "engine/assets/AssetManager.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -76,8 +75,8 @@ const Services& withCatalogue(const Services& services) {
 
 CarShelf::CarShelf(const Services& services)
     : services_(withCatalogue(services)),
-      width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height),
+      width2_(2 * services.screen.width),
+      height2_(2 * services.screen.height),
       cover_(services_.assets, width2_, height2_) {
     SoundManager::startLoop(MUSIC, MUSIC_LEVEL);
     buildWall();
@@ -192,12 +191,15 @@ void CarShelf::onRideComplete() {
     std::shared_ptr<CarData> record = selected_->cardata;
     record->body = selected_->body();
     SoundManager::stopLoop(MUSIC);
-    cover_.fadeIn(*this, RIDE_FADE_SECONDS, 0,
-                  [record] { Launcher::instance->fromShelfToGarage(record); });
+    cover_.fadeIn(*this, RIDE_FADE_SECONDS, 0, [this, record] {
+        if (fromShelfToGarage) fromShelfToGarage(record);
+    });
 }
 
 void CarShelf::onHome() {
-    cover_.fadeIn(*this, HOME_FADE_SECONDS, 0, [] { Launcher::instance->fromShelfToHome(); });
+    cover_.fadeIn(*this, HOME_FADE_SECONDS, 0, [this] {
+        if (fromShelfToHome) fromShelfToHome();
+    });
     TazuAnalytics::endEvent(SCREEN);
     SoundManager::stopLoop(MUSIC);
 }

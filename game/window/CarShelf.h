@@ -6,6 +6,7 @@
 // screen and shown at scale 0.5.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/display/Image.h"
@@ -34,6 +35,11 @@ public:
     void updateImages();
     // Called by the root when it leaves for the garage; nothing to do.
     void clear() {}
+
+    // The root's roads, each run once the screen has faded to black: a car was picked (its
+    // record, which has taken the shelf car's body); the home button.
+    std::function<void(std::shared_ptr<CarData> record)> fromShelfToGarage;
+    std::function<void()> fromShelfToHome;
 
     // The shelf cars by catalogue slot, their belts, the car picked since the last show.
     const std::array<ShelfCar*, 4>& cars() const { return cars_; }

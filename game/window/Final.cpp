@@ -3,8 +3,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "game/Launcher.h"
-#include "game/Main.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
 #include "game/com/tazuworks/components/WebAddress.h"
@@ -12,21 +10,18 @@
 #include "game/log.h"
 #include "game/setParams.h"
 #include "game/tools/display/SimpleButton.h"
-#include "game/window/Start.h"
 
 namespace game {
 
 using engine::anim::Prop;
 
-Final::Final(const engine::assets::AssetManager& assets) {
+Final::Final(const engine::assets::AssetManager& assets, engine::render::Rect screen) {
     auto* picture = add<engine::display::Image>(assets.getTexture("monkey_big"));
     banner_ = add<SimpleButton>(assets.getTexture("restart_banner"));
     banner_->setScale(0.95f);
-    banner_->setPosition(picture->width() / 2 + Launcher::screenSize.width - 80, 290);
-    // The banner opens the store page behind the start screen's parental gate.
-    banner_->addEventListener(SimpleButton::TOUCH_RELEASE, [](engine::display::Event&) {
-        if (Start* start = Launcher::instance ? Launcher::instance->startWindow() : nullptr)
-            start->openStoreBehindGate();
+    banner_->setPosition(picture->width() / 2 + screen.width - 80, 290);
+    banner_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](engine::display::Event&) {
+        if (storeFunction) storeFunction();
     });
 
     auto makeButton = [&](const char* texture, float x, const std::function<void()>& road) {
@@ -56,10 +51,6 @@ void Final::show(int giftCount) {
         {.to = {{Prop::scaleX, 1}, {Prop::scaleY, 1}}, .ease = engine::anim::Ease::BackOut});
     setChildIndex(replay_, numChildren() - 1);
     setChildIndex(next_, numChildren() - 1);
-}
-
-void Final::openStorePage() {
-    if (Main::instance) Main::instance->openInBrowser(storeAddress());
 }
 
 std::string Final::storeAddress() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "engine/render/Rect.h"
 
 namespace engine::assets {
 class AssetManager;
@@ -17,7 +18,9 @@ class SimpleButton;
 
 class Final : public engine::display::Sprite {
 public:
-    explicit Final(const engine::assets::AssetManager& assets);
+    // `screen` is the visible design stage; the window stands at the centre of a HUD twice its
+    // size.
+    Final(const engine::assets::AssetManager& assets, engine::render::Rect screen);
 
     // Pops the window in; the gift count (0 to 3) goes to analytics.
     void show(int giftCount);
@@ -25,6 +28,8 @@ public:
     // The level run's replay and next roads, given before each showing.
     std::function<void()> restartFunction;
     std::function<void()> nextLevelFunction;
+    // The banner's road: the store page behind the parental gate.
+    std::function<void()> storeFunction;
     // The scene index (0 to 8) the window reports; set with the roads.
     int sceneId = 0;
 
@@ -32,12 +37,6 @@ public:
     // names one, else the setting "appstore"; empty when neither does, and when
     // the address found is not http(s).
     static std::string storeAddress();
-    // The store road after a passed parental gate: opens the store page in the
-    // system browser. The GPU display list, stopped while the gate showed,
-    // starts again at once when there is no address or the browser cannot take
-    // it; otherwise it starts when the application comes back to the foreground,
-    // or at a touch when the browser opened without taking the focus.
-    static void openStorePage();
 
     SimpleButton* replayButton() const { return replay_; }
     SimpleButton* nextButton() const { return next_; }

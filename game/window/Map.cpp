@@ -5,7 +5,6 @@
 #include "engine/anim/Handle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/editor/TransformEditor.h"
 #include "game/log.h"
@@ -55,8 +54,8 @@ Map::Map(const Services& services, engine::store::Store& store)
     : services_(services),
       store_(store),
       progress_(store.get(STORE_KEY)),
-      width2_(2 * Launcher::screenSize.width),
-      height2_(2 * Launcher::screenSize.height),
+      width2_(2 * services.screen.width),
+      height2_(2 * services.screen.height),
       cover_(services_.assets, width2_, height2_) {
     buildBackground();
     buildButtons();

@@ -4,11 +4,9 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/overlay/OverlayLayer.h"
 #include "engine/overlay/PointerEvent.h"
 #include "engine/skeleton/SkeletonFactory.h"
-#include "game/Application.h"
-#include "game/Launcher.h"
-#include "game/Main.h"
 #include "game/TazuAnalytics.h"
 #include "game/com/tazuworks/components/MiniBanner.h"
 #include "game/com/tazuworks/components/SetupProxy.h"
@@ -28,8 +26,10 @@ using engine::anim::Ease;
 using engine::anim::Prop;
 using engine::anim::TweenManager;
 
-Start::Start(const Services& services) {
-    const float W = 2 * Launcher::screenSize.width, H = 2 * Launcher::screenSize.height;
+Start::Start(const Services& services, engine::display::Keeper<Black>& black,
+             engine::display::Sprite* bannerLayer)
+    : services_(services), black_(black), bannerLayer_(bannerLayer) {
+    const float W = 2 * services.screen.width, H = 2 * services.screen.height;
     startMusic();
 
     centre_ = add<engine::display::Sprite>();
@@ -42,7 +42,7 @@ Start::Start(const Services& services) {
     logo_->setY(-70);
     logo_->playAnimation("logo");
 
-    if (Black* black = Launcher::instance->black.get()) black->setScale(1);
+    if (Black* cover = black_.get()) cover->setScale(1);
 
     pendingPlayButton_ = std::make_unique<SimpleButton>(services.assets.getTexture("playbut"));
     pendingPlayButton_->setScale(0.4f);
@@ -61,7 +61,7 @@ Start::Start(const Services& services) {
     parentsButton_->addEventListener(SimpleButton::TOUCH_RELEASE,
                                      [this](engine::display::Event&) { onParents(); });
     kidLock.reset(std::make_unique<KidLock>());
-    if (Main::instance && !Main::instance->webcontentUrl().empty()) {
+    if (bannerLayer_) {
         miniBanner_.reset(std::make_unique<MiniBanner>([this] { slideInBanner(); }));
         miniBanner_->addEventListener(engine::overlay::PointerEvent::CLICK,
                                       [this](engine::display::Event&) { openStoreBehindGate(); });
@@ -88,9 +88,10 @@ void Start::showPlayButton() {
 }
 
 void Start::slideInBanner() {
-    auto& overlay = Application::current()->overlay();
+    if (!services_.overlay) return;  // no screen to slide into
+    const auto& overlay = *services_.overlay;
     const float W = float(overlay.fullScreenWidth()), H = float(overlay.fullScreenHeight());
-    MiniBanner* banner = miniBanner_.addTo(*Main::instance->miniBanner.get());
+    MiniBanner* banner = miniBanner_.addTo(*bannerLayer_);
     banner->setPosition(W - banner->width() - 20, H);
     TweenManager::shared().to(
         *banner, 0.8, {.to = {{Prop::y, H - banner->height() - 20}}, .ease = Ease::BackOut});
@@ -98,8 +99,8 @@ void Start::slideInBanner() {
 
 void Start::onPlay() {
     if (miniBanner_) miniBanner_->stop();
-    Main::instance->miniBanner.remove();
-    Black* black = Launcher::instance->black.addTo(*this);
+    if (showBannerLayer) showBannerLayer(false);
+    Black* black = black_.addTo(*this);
     black->setAlpha(0);
     black->setScale(1);
     black->start(true);
@@ -117,32 +118,40 @@ void Start::onParents() {
 }
 
 void Start::openParentsPage() {
-    Main& main = *Main::instance;
     std::string address = SetupProxy::getString("for_parents").value_or("");
     if (!WebAddress::isWeb(address)) {
         if (!address.empty())
             log("grown-ups page address is not an http(s) address; nothing opens");
-        main.resumeDisplayList();
+        resume();
         return;
     }
     if (!WebPage::available()) {
-        main.openInBrowser(address);
+        if (openInBrowser) openInBrowser(address);
         return;
     }
-    auto page = std::make_unique<WebPage>("Grown-ups Stuff", address);
+    auto page = std::make_unique<WebPage>(
+        "Grown-ups Stuff", address,
+        WebPage::Context{services_.runtime, services_.urlLoader, services_.overlay});
     WebPage* shown = page.get();
-    page->onClose = [shown] {
-        Main::instance->resumeDisplayList();
+    page->onClose = [this, shown] {
+        resume();
         shown->removeFromParent();
     };
-    Application::current()->overlay().stage().addChild(std::move(page));
+    services_.overlay->stage().addChild(std::move(page));
 }
 
 void Start::openStoreBehindGate() {
-    showGate("MoreApps appstore", [] { Final::openStorePage(); });
+    showGate("MoreApps appstore", [this] {
+        if (openInBrowser) openInBrowser(Final::storeAddress());
+    });
+}
+
+void Start::resume() {
+    if (resumeDisplayList) resumeDisplayList();
 }
 
 void Start::showGate(std::string passedEvent, std::function<void()> follow) {
+    if (!services_.overlay) return;  // nowhere to show the gate
     kidLock->setup(
         [this, passedEvent = std::move(passedEvent), follow = std::move(follow)] {
             TazuAnalytics::logEvent(passedEvent);
@@ -151,24 +160,21 @@ void Start::showGate(std::string passedEvent, std::function<void()> follow) {
         },
         [this] {
             kidLock.remove();
-            Main::instance->resumeDisplayList();
+            resume();
         });
-    Application& app = *Application::current();
-    kidLock.addTo(app.overlay().stage())->center();
-    app.gpu().stop();
+    kidLock.addTo(services_.overlay->stage())->center(services_.overlay->dpi());
+    if (stopDisplayList) stopDisplayList();
 }
 
 void Start::show() {
-    Launcher& root = *Launcher::instance;
-    Black* black = root.black.addTo(*this);
+    Black* black = black_.addTo(*this);
     black->setAlpha(1);
     black->setScale(1);
-    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 0}}, .onComplete = [] {
-                                                Launcher& r = *Launcher::instance;
-                                                r.black.remove();
-                                                r.black->stop();
+    TweenManager::shared().to(*black, 0.3, {.to = {{Prop::alpha, 0}}, .onComplete = [this] {
+                                                black_.remove();
+                                                black_->stop();
                                             }});
-    Main::instance->miniBanner.addTo(*Main::instance);
+    if (showBannerLayer) showBannerLayer(true);
     if (miniBanner_) miniBanner_->play();
     startMusic();
     TazuAnalytics::logGView("Start");

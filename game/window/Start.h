@@ -16,12 +16,17 @@
 namespace game {
 
 class ArmatureClip;
+class Black;
 class MiniBanner;
 class SimpleButton;
 
 class Start : public engine::display::Sprite {
 public:
-    explicit Start(const Services& services);
+    // `black` is the root's one black cover. `bannerLayer` is the entry object's layer on the
+    // overlay that the mini banner slides into; without one (no web-content address is known)
+    // no banner is made.
+    Start(const Services& services, engine::display::Keeper<Black>& black,
+          engine::display::Sprite* bannerLayer = nullptr);
     ~Start() override;
 
     // Brings the screen back after the shelf's home button.
@@ -33,6 +38,13 @@ public:
     // The root's callbacks: the play button has appeared; its fade has ended.
     std::function<void()> complete;
     std::function<void()> onGoingToGarage;
+    // The entry object's roads. The GPU display list stops while the gate or the grown-ups page
+    // shows and runs again after; an address opens in the system browser, the list held until the
+    // application comes back; the banner layer goes out of the overlay with play (false) and
+    // comes back with show (true).
+    std::function<void()> stopDisplayList, resumeDisplayList;
+    std::function<void(const std::string& address)> openInBrowser;
+    std::function<void(bool shown)> showBannerLayer;
 
     // The one parental gate, shown on the overlay in front of the grown-ups page and the store;
     // the level-end window uses it too.
@@ -61,6 +73,12 @@ private:
     // and slides it up.
     void slideInBanner();
 
+    // The display list runs again (the entry object's road, when given).
+    void resume();
+
+    const Services services_;
+    engine::display::Keeper<Black>& black_;
+    engine::display::Sprite* bannerLayer_;
     engine::display::Sprite* centre_;
     ArmatureClip* logo_;
     SimpleButton* playButton_ = nullptr;

@@ -192,10 +192,10 @@ TEST_F(MainTest, TheStoreRoadStartsTheDisplayListAgainWhenNothingOpens) {
         TearDown();
         SetUp();
         settings("google", c.appstore);
-        started();
+        Main* main = started();
         engine::app::Browser::setOpener(c.opener);
         app->gpu().stop();  // as the parental gate leaves it
-        game::Final::openStorePage();
+        main->openInBrowser(game::Final::storeAddress());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drainUntil([&] { return !c.startedAgain || app->gpu().isStarted(); });
         EXPECT_EQ(app->gpu().isStarted(), c.startedAgain);
@@ -243,7 +243,7 @@ TEST_F(MainTest, AfterTheStorePageOpensATouchOrAReturnStartsTheDisplayListAgain)
         gpu.stage().addEventListener(engine::display::Event::TOUCH,
                                      [&](engine::display::Event&) { ++gameTouches; });
         gpu.stop();
-        game::Final::openStorePage();
+        main->openInBrowser(game::Final::storeAddress());
         // The shell makes the file before it writes the line: wait for the line.
         const auto noted = [&] { return fs::exists(opened) && fs::file_size(opened) > 0; };
         ASSERT_TRUE(drainUntil([&] { return c.opens ? noted() : gpu.isStarted(); }));

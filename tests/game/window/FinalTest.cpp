@@ -4,7 +4,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "game/Launcher.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/window/Final.h"
 #include "tests/game/utils/BakedGroups.h"
@@ -25,17 +24,10 @@ protected:
         baked = new BakedGroups();
         ASSERT_TRUE(baked->load(game::AssetsOrganizer::START_ASSETS));
         ASSERT_TRUE(baked->load(game::AssetsOrganizer::GARAGE));
-        root = new game::Launcher();
-        root->assets = std::move(baked->assets);
-        game::Launcher::screenSize = {0, 0, W, H};
     }
-    static void TearDownTestSuite() {
-        delete root;
-        delete baked;
-        game::Launcher::screenSize = {};
-    }
+    static void TearDownTestSuite() { delete baked; }
     void SetUp() override {
-        window = stage.add<Final>(*root->assets);
+        window = stage.add<Final>(*baked->assets, engine::render::Rect{0, 0, W, H});
         window->setPosition(W, H);  // the HUD's centre
     }
 
@@ -46,7 +38,6 @@ protected:
     }
 
     static inline BakedGroups* baked = nullptr;
-    static inline game::Launcher* root = nullptr;
     Stage stage{2 * W, 2 * H};  // in HUD units
     Final* window = nullptr;
 };
@@ -58,9 +49,8 @@ protected:
 TEST_F(FinalTest, TheBannerStandsEightyUnitsInFromTheHudsRightEdgeWhollyOnTheScreen) {
     for (const auto& s : testsupport::SCREEN_SHAPES) {
         SCOPED_TRACE(s.name);
-        game::Launcher::screenSize = {0, 0, s.w, s.h};
         Stage hud{2 * s.w, 2 * s.h};
-        Final* shaped = hud.add<Final>(*root->assets);
+        Final* shaped = hud.add<Final>(*baked->assets, engine::render::Rect{0, 0, s.w, s.h});
         shaped->setPosition(s.w, s.h);
         const game::SimpleButton& banner = *shaped->bannerButton();
         EXPECT_FLOAT_EQ(banner.localToGlobal({0, 0}).x, 2 * s.w - 80);
@@ -69,7 +59,6 @@ TEST_F(FinalTest, TheBannerStandsEightyUnitsInFromTheHudsRightEdgeWhollyOnTheScr
             << "from " << onScreen.x << " to " << onScreen.right();
         EXPECT_FALSE(testsupport::overlap(onScreen, shaped->getChildAt(0)->bounds(&hud)));
     }
-    game::Launcher::screenSize = {0, 0, W, H};
 }
 
 TEST_F(FinalTest, PopsInWithItsButtonsBackOnTopAndEachRoadRunsOnce) {

@@ -17,7 +17,6 @@
 #include "engine/app/Timers.h"
 #include "engine/display/Stage.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/editor/TransformEditor.h"
 #include "game/log.h"
@@ -87,12 +86,10 @@ protected:
         ASSERT_TRUE(baked->load(game::AssetsOrganizer::GARAGE));
         game::TransformEditor::instance().setData(*baked->assets->getObject("data"));
         game::Star::assets = baked->assets.get();
-        game::Launcher::screenSize = {0, 0, W, H};
     }
     static void TearDownTestSuite() {
         game::TransformEditor::instance().setData(json::object());
         game::Star::assets = nullptr;
-        game::Launcher::screenSize = {};
         delete baked;
     }
     void SetUp() override {
@@ -114,7 +111,8 @@ protected:
             store->set(Map::STORE_KEY, *stored);
             EXPECT_TRUE(store->flush());
         }
-        map = stage.add<Map>(game::Services{*baked->assets}, *store);
+        map = stage.add<Map>(game::Services{.assets = *baked->assets, .screen = {0, 0, W, H}},
+                             *store);
         return *map;
     }
     // What a fresh connection reads from the file.

@@ -1,5 +1,5 @@
 // The two roads through the start screen's parental gate in the running game:
-// the grown-ups button and the level-end window's store banner, driven by
+// the grown-ups button and the store banner of a level's end window, driven by
 // taps on the GPU layer and on the overlay.
 #include <filesystem>
 #include <fstream>
@@ -9,9 +9,13 @@
 
 #include "engine/app/Browser.h"
 #include "engine/display/TextField.h"
+#include "game/Game.h"
 #include "game/Launcher.h"
+#include "game/physics/CarData.h"
+#include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/view/Black.h"
+#include "game/view/Hood.h"
 #include "game/window/Final.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
@@ -77,6 +81,20 @@ protected:
     }
 
     fs::path opened() const { return storage / "opened"; }
+    // The first scene's level-end window, shown over the running level once its iris has opened.
+    game::Final* levelEndWindow() {
+        Launcher& root = *Launcher::instance;
+        if (!runUntil([&] { return root.garageGroupLoaded(); })) return nullptr;
+        root.fromShelfToGarage(game::CarSetup::instance->cars[0]->clone());
+        root.fromGarageToMap();
+        if (!runUntil([&] { return root.ridingLoaded(); })) return nullptr;
+        root.onSceneSelect(0);
+        if (!runUntil([&] { return root.game() && root.game()->isSetUp(); })) return nullptr;
+        if (!runUntil([&] { return !root.black.onDisplay(); })) return nullptr;
+        root.game()->menu()->showFinal();
+        runFor(0.6);  // the window pops in
+        return &root.game()->menu()->final();
+    }
 };
 
 }  // namespace
@@ -104,17 +122,15 @@ TEST_F(StartGate, TheGrownUpsButtonShowsTheGateOverTheStoppedScreenAndAWrongAnsw
     }
 }
 
-// The banner's road shares the gate: a wrong answer leaves the window untouched and running, the
-// right one opens the store address in the browser and leaves the display list stopped.
+// The level-end banner's road shares the start screen's gate: a wrong answer leaves the window
+// untouched and running, the right one opens the store address in the browser and leaves the
+// display list stopped.
 TEST_F(StartGate, TheLevelEndBannerOpensTheStoreOnlyAfterTheRightAnswer) {
     game::Start* start = startScreen();
     ASSERT_NE(start, nullptr);
-    Launcher& root = *Launcher::instance;
-    ASSERT_TRUE(runUntil([&] { return root.garageGroupLoaded(); }));
-    auto* hud = root.add<engine::display::Sprite>();
-    hud->setScale(0.5f);
-    auto* window = hud->add<game::Final>(*root.assets);
-    window->setPosition(Launcher::screenSize.width, Launcher::screenSize.height);
+    game::Final* window = levelEndWindow();
+    ASSERT_NE(window, nullptr);
+    const auto* hud = window->parent();
 
     standInBrowser();
     auto& gpu = app->gpu();

@@ -6,7 +6,6 @@
 #include "engine/app/Files.h"
 #include "engine/app/MainQueue.h"
 #include "engine/app/SerialWorker.h"
-#include "game/Application.h"
 #include "game/com/tazuworks/components/WebAddress.h"
 
 namespace game {
@@ -16,10 +15,6 @@ namespace {
 engine::net::UrlLoader* givenLoader = nullptr;
 
 }  // namespace
-
-engine::net::UrlLoader& FileDownloader::loader() {
-    return givenLoader ? *givenLoader : Application::current()->urlLoader();
-}
 
 void FileDownloader::useLoader(engine::net::UrlLoader* loader) { givenLoader = loader; }
 
@@ -38,7 +33,7 @@ FileDownloader::FileDownloader(std::string remotePath, std::filesystem::path loc
 
 // Without a loader there is nothing to cancel: a loader abandons its loads when it goes.
 FileDownloader::~FileDownloader() {
-    if (load_ && (givenLoader || Application::current())) loader().cancel(load_);
+    if (load_ && givenLoader) givenLoader->cancel(load_);
 }
 
 void FileDownloader::load() {
@@ -46,9 +41,10 @@ void FileDownloader::load() {
     connected_ = true;
     if (!WebAddress::fetchable(remotePath_))
         return failLater("address not allowed: '" + remotePath_ + "'");
+    if (!givenLoader) return failLater("no URL loader to fetch '" + remotePath_ + "'");
     engine::net::LoadOptions options{.httpsOnly = !WebAddress::allowHttp,
                                      .maxBodyBytes = maxBytes_};
-    load_ = loader().load(
+    load_ = givenLoader->load(
         remotePath_, [this](const engine::net::LoadResult& result) { received(result); }, options);
 }
 

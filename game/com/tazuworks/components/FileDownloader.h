@@ -1,5 +1,5 @@
 #pragma once
-// Downloads one address into one file through the application's URL loader, over https
+// Downloads one address into one file through its host's URL loader, over https
 // alone (redirects included) unless WebAddress allows http. Only a 2xx answer within its
 // size cap that passes the body check replaces the file, which lands whole by a temporary
 // file and a rename; without a file the body is kept.
@@ -34,7 +34,8 @@ public:
     FileDownloader& operator=(const FileDownloader&) = delete;
 
     // Starts the download unless one of this object is still connected. Addresses that
-    // WebAddress does not allow fail without a request. Results come in later turns.
+    // WebAddress does not allow fail without a request, and so does every address while no
+    // loader is given. Results come in later turns.
     void load();
     bool connected() const { return connected_; }
     // The body received, when no local file was given.
@@ -48,9 +49,8 @@ public:
     // The body check of a well-formed XML document with a root element.
     static std::string notXml(const std::string& body);
 
-    // The loader every download goes through: the one given here, else the running
-    // application's.
-    static engine::net::UrlLoader& loader();
+    // The loader every download goes through, given by the host that starts the downloads (the
+    // entry object gives the application's and takes it back as it goes); nullptr: none.
     static void useLoader(engine::net::UrlLoader* loader);
 
 private:

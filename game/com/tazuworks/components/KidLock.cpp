@@ -188,8 +188,6 @@ void KidLock::fail() {
     if (callback) callback();
 }
 
-void KidLock::center() { center(ScreenFit::screenDpi()); }
-
 void KidLock::center(float dpi) { ScreenFit::fit(*this, dpi); }
 
 }  // namespace game

@@ -30,10 +30,9 @@ public:
 
     // Picks a question, shows it with its candidates shuffled, and keeps both callbacks.
     void setup(std::function<void()> onCorrect = {}, std::function<void()> onFailed = {});
-    // Fits the gate to the screen; nothing while it is not on a stage.
-    void center();
-    // The same for a screen of `dpi` dots per inch: centred on the stage it is on, scaled to the
-    // stage's long side over 960 times a factor for small screens, the backdrop over the stage.
+    // Fits the gate to a screen of `dpi` dots per inch: centred on the stage it is on, scaled to
+    // the stage's long side over 960 times a factor for small screens, the backdrop over the
+    // stage; nothing while it is not on a stage.
     void center(float dpi);
     // Forgets the shared gate, so that gates may be constructed again (for tests).
     static void resetInstance();

@@ -4,7 +4,7 @@
 
 #include "engine/app/Browser.h"
 #include "engine/display/Quad.h"
-#include "game/Application.h"
+#include "engine/overlay/OverlayLayer.h"
 #include "game/com/tazuworks/components/Header.h"
 #include "game/com/tazuworks/components/IPhoneScroll.h"
 #include "game/com/tazuworks/components/KidLock.h"
@@ -20,14 +20,19 @@ bool MoreApps::needKidlock = true;
 
 namespace {
 
-// The screen the page fills: the overlay's when the application runs, else the stage's.
-engine::app::ScreenInfo screenOf(engine::display::Stage& stage) {
-    if (Application* app = Application::current()) {
-        auto& overlay = app->overlay();
-        return {overlay.fullScreenWidth(), overlay.fullScreenHeight(), overlay.dpi(), ""};
-    }
+// The screen the page fills: the overlay's when it has one, else the stage's.
+engine::app::ScreenInfo screenOf(const engine::overlay::OverlayLayer* overlay,
+                                 engine::display::Stage& stage) {
+    if (overlay)
+        return {overlay->fullScreenWidth(), overlay->fullScreenHeight(), overlay->dpi(), ""};
     return {int(stage.stageWidth()), int(stage.stageHeight()),
             engine::app::ScreenInfo::kFallbackDpi, ""};
+}
+
+// The dots per inch of the page open on `stage`; a desktop's when none is.
+float pageDpi(engine::display::Stage& stage) {
+    const auto* page = dynamic_cast<const MoreApps*>(stage.getChildByName("MoreApps"));
+    return page ? page->screen().dpi : engine::app::ScreenInfo::kFallbackDpi;
 }
 
 void tell(const std::string& text) {
@@ -36,7 +41,7 @@ void tell(const std::string& text) {
 
 }  // namespace
 
-MoreApps::MoreApps() {
+MoreApps::MoreApps(const engine::overlay::OverlayLayer* overlay) : overlay_(overlay) {
     setName("MoreApps");
     addPart("_back", std::make_unique<engine::display::Quad>(1, 1, 0x3fb4ec));
     auto* pane = addPart("_pane", std::make_unique<Clip>());
@@ -58,7 +63,8 @@ void MoreApps::show() { part<Header>("_header")->closed = false; }
 void MoreApps::open() {
     opened_ = true;
     engine::display::Stage& stage = *this->stage();
-    const auto screen = screenOf(stage);
+    screen_ = screenOf(overlay_, stage);
+    const auto& screen = screen_;
     const float W = float(screen.width), H = float(screen.height);
     scale_ = std::hypot(W, H) / (4 * 350);
 
@@ -107,7 +113,7 @@ void MoreApps::gotoApp(const std::string& id, const std::string& url,
             KidLock::getInstance().remove();
         },
         [] { KidLock::getInstance().remove(); });
-    gate->center();
+    gate->center(pageDpi(stage));
 }
 
 void MoreApps::openLink(const std::string& url) {

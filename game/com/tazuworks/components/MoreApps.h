@@ -8,8 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/ScreenInfo.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/Clip.h"
+
+namespace engine::overlay {
+class OverlayLayer;
+}
 
 namespace game {
 
@@ -27,20 +32,24 @@ public:
     static bool needKidlock;
 
     // Parts: "_header" (a Header), "_back", "_pane" holding the content as "page". Opens on its
-    // first addition to a stage.
-    MoreApps();
+    // first addition to a stage, filling the screen of `overlay` (its size and dots per inch);
+    // without one it fills its stage at a desktop's dots per inch.
+    explicit MoreApps(const engine::overlay::OverlayLayer* overlay = nullptr);
     ~MoreApps() override;
 
     // Lets a page shown again be closed again.
     void show();
 
-    // Follows a link clicked on a page on `stage`.
+    // Follows a link clicked on a page on `stage`; the gate fits the screen of the page open
+    // there.
     static void gotoApp(const std::string& id, const std::string& url,
                         engine::display::Stage& stage);
 
     // Run by the header's close button (read at the tap, so a host may set it at any time).
     std::function<void()> onClose;
     float scale() const { return scale_; }
+    // The screen the page fills, known once it has opened.
+    const engine::app::ScreenInfo& screen() const { return screen_; }
     IPhoneScroll* scroller() const { return scroller_.get(); }
     MoreAppsContent* content() const;
 
@@ -48,6 +57,8 @@ private:
     void open();
     static void openLink(const std::string& url);
 
+    const engine::overlay::OverlayLayer* overlay_;
+    engine::app::ScreenInfo screen_;
     std::unique_ptr<IPhoneScroll> scroller_;
     float scale_ = 1;
     bool opened_ = false;

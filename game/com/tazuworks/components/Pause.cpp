@@ -32,8 +32,6 @@ Pause::Pause(std::function<void()> resume) : resume_(std::move(resume)) {
     });
 }
 
-void Pause::center() { center(ScreenFit::screenDpi()); }
-
 // The picture covers the screen: fitted by its height when it is flatter than the screen, by its
 // width otherwise, in the overlay's units.
 void Pause::center(float dpi) {

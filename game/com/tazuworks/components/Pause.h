@@ -13,10 +13,9 @@ class Pause : public engine::overlay::Clip {
 public:
     explicit Pause(std::function<void()> resume = {});
 
-    // Fits the overlay to the screen as the parental gate does, then hides the picture "image"
-    // and scales it, keeping its shape, to cover the screen; nothing while it is not on a stage.
-    void center();
-    // The same for a screen of `dpi` dots per inch.
+    // Fits the overlay to a screen of `dpi` dots per inch as the parental gate does, then hides
+    // the picture "image" and scales it, keeping its shape, to cover the screen; nothing while it
+    // is not on a stage.
     void center(float dpi);
 
 private:

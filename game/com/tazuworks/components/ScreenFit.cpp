@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/ScreenInfo.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/Clip.h"
-#include "game/Application.h"
 
 namespace game {
 
@@ -20,11 +18,6 @@ float sizeFactor(float diagonalInches) {
 }
 
 }  // namespace
-
-float ScreenFit::screenDpi() {
-    Application* app = Application::current();
-    return app ? app->overlay().dpi() : engine::app::ScreenInfo::kFallbackDpi;
-}
 
 float ScreenFit::fit(engine::overlay::Clip& clip, float dpi) {
     const engine::display::Stage* on = clip.stage();

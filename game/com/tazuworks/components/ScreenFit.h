@@ -14,8 +14,6 @@ public:
 
     ScreenFit() = delete;
 
-    // The dots per inch of the running application's screen (a desktop's without one).
-    static float screenDpi();
     // Centres `clip` on the stage it is on, scales it to the stage's long side over DESIGN_SIDE
     // times a factor for small screens (their diagonal worked out at `dpi`: 1.5 under 5 inches,
     // 1.3 under 9, else 1), and stretches the backdrop "bad" over the stage. Returns the scale,

@@ -8,7 +8,7 @@
 #include "engine/app/Browser.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "game/Application.h"
+#include "engine/overlay/OverlayLayer.h"
 #include "game/com/tazuworks/components/Header.h"
 #include "game/com/tazuworks/components/LinkRoute.h"
 #include "game/com/tazuworks/components/OverlayPicture.h"
@@ -37,10 +37,9 @@ WebPage::ViewFactory& viewFactory() {
     return factory;
 }
 
-std::unique_ptr<WebView> makeView(WebView::ViewPort port) {
+std::unique_ptr<WebView> makeView(engine::app::Runtime* runtime, WebView::ViewPort port) {
     if (viewFactory()) return viewFactory()(port);
-    Application* app = Application::current();
-    return app ? WebView::create(app->runtime(), port) : nullptr;
+    return runtime ? WebView::create(*runtime, port) : nullptr;
 }
 
 std::string setting(const std::string& key, const char* fallback) {
@@ -50,11 +49,12 @@ std::string setting(const std::string& key, const char* fallback) {
 
 }  // namespace
 
-WebPage::WebPage(std::string title, std::string address, bool scale)
+WebPage::WebPage(std::string title, std::string address, const Context& context, bool scale)
     : probeAddress(setting("reach_probe", kDefaultProbe)),
       storeHost(setting("store_host", kDefaultStoreHost)),
       title_(std::move(title)),
       address_(std::move(address)),
+      context_(context),
       scale_(scale) {
     setName("webPage");
     addPart("back", std::make_unique<engine::display::Quad>(1, 1, kBackdropColor));
@@ -101,8 +101,8 @@ void WebPage::addHeader(float w, float h) {
 
 void WebPage::openView(float w, float h) {
     float headerHeight = header_->height();
-    view_ = makeView(
-        {0, int(std::lround(headerHeight - kOverlap)), int(w), int(std::lround(h - headerHeight))});
+    view_ = makeView(context_.runtime, {0, int(std::lround(headerHeight - kOverlap)), int(w),
+                                        int(std::lround(h - headerHeight))});
     if (!view_) {
         trace("web page: no web view; the page shows no content");
         return;
@@ -115,9 +115,8 @@ void WebPage::openView(float w, float h) {
 }
 
 void WebPage::startMonitor() {
-    Application* app = Application::current();
-    if (!app) return;
-    monitor_ = std::make_unique<engine::net::ReachabilityMonitor>(app->urlLoader());
+    if (!context_.loader) return;
+    monitor_ = std::make_unique<engine::net::ReachabilityMonitor>(*context_.loader);
     monitor_->setInterval(kRecheck);
     monitor_->onStatus = [this](bool reachable) { status(reachable); };
     monitor_->start(probeAddress);
@@ -158,12 +157,11 @@ bool WebPage::navigate(const WebView::Navigation& navigation) {
 }
 
 void WebPage::status(bool reachable) {
-    Application* app = Application::current();
-    if (reachable || alert_.get() || disposed_ || !app) return;
+    if (reachable || alert_.get() || disposed_ || !context_.overlay) return;
     // The view is a window above the overlay: it steps aside while the alert shows.
     if (view_) view_->hide();
-    alert_ = app->overlay().showAlert(kOfflineTitle, kOfflineMessage, {"OK", "Retry"},
-                                      [this](int index, const std::string&) { offline(index); });
+    alert_ = context_.overlay->showAlert(kOfflineTitle, kOfflineMessage, {"OK", "Retry"},
+                                         [this](int index, const std::string&) { offline(index); });
 }
 
 void WebPage::offline(int choice) {

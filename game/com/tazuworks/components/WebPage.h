@@ -16,6 +16,16 @@
 #include "engine/overlay/Clip.h"
 #include "engine/overlay/WebView.h"
 
+namespace engine::app {
+class Runtime;
+}
+namespace engine::net {
+class UrlLoader;
+}
+namespace engine::overlay {
+class OverlayLayer;
+}
+
 namespace game {
 
 class Header;
@@ -25,16 +35,25 @@ public:
     using ViewFactory = std::function<std::unique_ptr<engine::overlay::WebView>(
         engine::overlay::WebView::ViewPort port)>;
 
+    // What a page reaches of the running application: the window its view lies over, the loader
+    // that probes the network and the overlay that shows the offline alert. Without the window no
+    // content shows, without the loader nothing is probed, without the overlay no alert comes.
+    struct Context {
+        engine::app::Runtime* runtime = nullptr;
+        engine::net::UrlLoader* loader = nullptr;
+        engine::overlay::OverlayLayer* overlay = nullptr;
+    };
+
     // Parts: "back" (the backdrop) and "preloader" (the spinner); the header comes on opening.
     // `scale` on: the header is scaled to the screen's long side over 960; off: 400 units wide.
-    WebPage(std::string title, std::string address, bool scale = true);
+    WebPage(std::string title, std::string address, const Context& context, bool scale = true);
     ~WebPage() override;
 
     // Whether pages can show in a web view in this run; when not, it says so in one log line and
     // the caller opens the address in the system browser instead.
     static bool available();
     // Makes the web view of every page opened from now on; an empty factory goes back to the
-    // real view over the application's window.
+    // real view over the page's window.
     static void setViewFactory(ViewFactory factory);
 
     // Runs once, on the first closing (the header's close, or "OK" on the offline alert).
@@ -64,6 +83,7 @@ private:
     void dispose();
 
     std::string title_, address_;
+    Context context_;
     bool scale_;
     Header* header_ = nullptr;
     std::unique_ptr<engine::overlay::WebView> view_;

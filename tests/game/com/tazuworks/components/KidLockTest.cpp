@@ -174,7 +174,6 @@ TEST_F(KidLockTest, CenterOffStageChangesNothing) {
     KidLock gate;
     const auto before = gate.part("bad")->bounds(&gate);
     gate.center(326);
-    gate.center();
     EXPECT_FLOAT_EQ(gate.scaleX(), 1);
     EXPECT_FLOAT_EQ(gate.x(), 0);
     EXPECT_FLOAT_EQ(gate.y(), 0);

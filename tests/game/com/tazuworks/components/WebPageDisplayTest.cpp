@@ -163,7 +163,9 @@ protected:
         server.route(
             "/page",
             Route(200, replaced(page, "{store}", store())).withHeader("Content-Type", "text/html"));
-        auto made = std::make_unique<game::WebPage>("Grown-ups Stuff", server.url("/page"));
+        auto made = std::make_unique<game::WebPage>(
+            "Grown-ups Stuff", server.url("/page"),
+            game::WebPage::Context{&app->runtime(), &app->urlLoader(), &app->overlay()});
         made->probeAddress = server.url("/probe");
         made->storeHost = "localhost";
         auto* shown = app->overlay().stage().addChild(std::move(made));

@@ -56,7 +56,10 @@ protected:
 
     // A page on the overlay stage of a window of that size, with its closings counted.
     WebPage* openPage(OverlayApp& run, bool scale = true) {
-        auto page = std::make_unique<WebPage>("Grown-ups Stuff", "https://www.example.org/", scale);
+        game::Application& app = *run.app;
+        auto page = std::make_unique<WebPage>(
+            "Grown-ups Stuff", "https://www.example.org/",
+            WebPage::Context{&app.runtime(), &app.urlLoader(), &app.overlay()}, scale);
         page->probeAddress = server.url("/probe");
         page->onClose = [this] { ++closes; };
         return run.stage().addChild(std::move(page));

@@ -733,3 +733,21 @@ TEST_F(WebContentTest, OverHttpsATrustedServerIsStoredAndNothingElseIs) {
     }
     FileDownloader::useLoader(&loader);
 }
+
+// A download started while its host has given no loader fails in a later turn and asks nothing.
+TEST_F(WebContentTest, WithoutALoaderADownloadFailsInALaterTurnAndAsksNothing) {
+    FileDownloader::useLoader(nullptr);
+    const fs::path file = storage / "dwn" / "banner.png";
+    FileDownloader download(server->url("/banner.png"), file, game::WebPicture::bodyCheck);
+    std::optional<std::string> failure;
+    download.onFail = [&](const FileDownloader::Failure& f) { failure = f.text; };
+    download.load();
+    EXPECT_FALSE(failure.has_value()) << "within the call";
+    engine::app::MainQueue::shared().drain();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("no URL loader"), std::string::npos) << *failure;
+    EXPECT_FALSE(download.connected());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(server->requests("/banner.png"), 0);
+    FileDownloader::useLoader(&loader);
+}
