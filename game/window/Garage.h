@@ -11,7 +11,9 @@
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
 #include "engine/physics/Space.h"
+#include "engine/render/Rect.h"
 #include "game/Services.h"
+#include "game/garage/GarageContext.h"
 #include "game/utils/Camera.h"
 #include "game/utils/FrameStep.h"
 
@@ -20,16 +22,25 @@ namespace game {
 class Car;
 class DrawManager;
 class GarageHood;
+class ParticlesManager;
 
 class Garage : public engine::display::Sprite {
 public:
     // The one garage, set by the constructor.
-    static Garage* instance;
+    static inline Garage* instance = nullptr;
 
-    // Builds the scene for the visible screen (the root's screenSize), focuses the camera and
-    // registers the star sparks' pool that the map and the levels draw from.
-    explicit Garage(const Services& services);
+    // Builds the scene for the visible screen, focuses the camera, becomes the one that the unlock
+    // bookkeeping tells of an unlock, and registers the star sparks' pool that the map and the
+    // levels draw from. The root lends the add-on items' particle manager and the window's
+    // snapshot for the photo.
+    Garage(const Services& services, engine::render::Rect screen,
+           ParticlesManager* particles = nullptr,
+           std::function<engine::render::Pixels()> snapshot = {});
     ~Garage() override;
+
+    // The roads out, set by the root: called once the garage has faded to black.
+    std::function<void()> fromGarageToMap;
+    std::function<void()> fromGarageToShelf;
 
     // The car being built, set by show.
     Car* car = nullptr;
@@ -66,9 +77,11 @@ private:
     engine::display::Image& coverOn(float alpha);
 
     Services services_;
-    std::unique_ptr<DrawManager> drawManager_;
     float width_, height_;
     engine::physics::Space space_;
+    std::unique_ptr<DrawManager> drawManager_;
+    // What the HUD, the strip and the pages are made with.
+    GarageContext context_;
     engine::display::Keeper<engine::display::Image> cover_;
     ListenerId frameListener_ = 0;  // 0 while not stepping
     // No shortest step; the previous time is kept between visits.
