@@ -182,7 +182,14 @@ void Launcher::makeCar(std::shared_ptr<CarData> record) {
 }
 
 void Launcher::showGarage() {
-    if (!garage_) garage_.reset(std::make_unique<Garage>(*services_));
+    if (!garage_) {
+        garage_.reset(std::make_unique<Garage>(*services_, [] {
+            Application* app = Application::current();
+            return app ? app->gpu().snapshot() : engine::render::Pixels{};
+        }));
+        garage_->fromGarageToMap = [this] { fromGarageToMap(); };
+        garage_->fromGarageToShelf = [this] { fromGarageToShelf(); };
+    }
     garage_.addTo(*this);
     garage_->show(*car_);
 }

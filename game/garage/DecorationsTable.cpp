@@ -8,7 +8,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -19,9 +18,9 @@
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
+#include "game/utils/Camera.h"
 #include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -31,11 +30,8 @@ using engine::anim::Ease;
 using engine::anim::Prop;
 using engine::anim::Timeline;
 using engine::anim::TweenManager;
-using engine::display::Event;
 using engine::display::Keeper;
 using engine::display::Touch;
-using engine::display::TouchEvent;
-using engine::display::TouchPhase;
 using engine::render::Point;
 
 const char* const NAME = "Garage_decorations";
@@ -59,11 +55,6 @@ constexpr float COPY_SCALE = 1.1f / StickSelector::scaleSize;
 constexpr float REPLACED_SCALE = 1.4f;
 constexpr float POPPED_SCALE = 0.5f;
 
-CarBody* carBody() {
-    Car* car = Garage::instance ? Garage::instance->car : nullptr;
-    return car ? car->carBodySprite : nullptr;
-}
-
 // Where the sticker's origin lies in `space`.
 Point originIn(const engine::display::DisplayObject& sticker,
                const engine::display::DisplayObject& space) {
@@ -72,8 +63,16 @@ Point originIn(const engine::display::DisplayObject& sticker,
 
 }  // namespace
 
-DecorationsTable::DecorationsTable(const Services& services)
-    : assets_(services.assets), lockedItems_(services.lockedItems), board_(add<Sprite>()) {
+DecorationsTable::DecorationsTable(const Services& services, const GarageContext& garage)
+    : assets_(services.assets),
+      garage_(garage),
+      lockedItems_(services.lockedItems),
+      drag_({.touched = [this](StickSelector& s) { return touched(s); },
+             .grab = [this](StickSelector& s, const Touch& touch) { lift(s, touch); },
+             .follow = [this](StickSelector& s, const Touch& touch) { follow(s, touch); },
+             .drop = [this](StickSelector& s, const Touch& touch) { drop(s, touch); }},
+            FingerDrag<StickSelector>::ONE_PER_OBJECT),
+      board_(add<Sprite>()) {
     board_->add<engine::display::Image>(assets_.getTexture("stickersback"));
     placeBoard();
     for (int i = 0; i < STICKERS; ++i) {
@@ -88,7 +87,7 @@ DecorationsTable::DecorationsTable(const Services& services)
         TransformEditor::instance().registerObject(*sticker.get(), key);
         sticker->startPos = {sticker->x(), sticker->y()};
         sticker->setScale(1);
-        listenTo(*sticker.get());
+        drag_.attach(*sticker.get());
     }
 }
 
@@ -110,19 +109,21 @@ StickSelector* DecorationsTable::sticker(const std::string& key) const {
     return nullptr;
 }
 
+CarBody* DecorationsTable::carBody() const {
+    return garage_.car ? garage_.car->carBodySprite : nullptr;
+}
+
 void DecorationsTable::placeBoard() {
     const float boardWidth = board_->getChildAt(0)->width();
-    board_->setPosition((2 * Launcher::screenSize.width - boardWidth) / 2, BOARD_TOP);
+    board_->setPosition((2 * garage_.screen.width - boardWidth) / 2, BOARD_TOP);
 }
 
 void DecorationsTable::start() {
     placeBoard();
-    driver_ = Launcher::getChar();
+    driver_ = garage_.driver();
     // Binds the paint manager to the car and puts the body's layers in order, without painting.
-    if (DrawManager* manager = DrawManager::instance) {
-        manager->start();
-        manager->stop();
-    }
+    garage_.paint.start();
+    garage_.paint.stop();
     enter(CAMERA, NAME);
     for (const Keeper<StickSelector>& sticker : stickers_)
         if (sticker.onDisplay()) sticker->activate();
@@ -140,33 +141,18 @@ void DecorationsTable::unlockItem(const std::string& key) {
     }
 }
 
-void DecorationsTable::listenTo(StickSelector& sticker) {
-    sticker.addEventListener(Event::TOUCH, [this, &sticker](Event& event) {
-        onTouch(sticker, static_cast<const TouchEvent&>(event));
-    });
-}
-
-void DecorationsTable::onTouch(StickSelector& sticker, const TouchEvent& event) {
+// Every touch marks the sticker used; it is dragged only while a car stands in the garage.
+bool DecorationsTable::touched(StickSelector& sticker) {
     sticker.markUsed();
     if (lockedItems_) lockedItems_->newUsed(sticker.name());
-    CarBody* body = carBody();
-    if (!table || !body) return;
-    const Touch& touch = event.touch();
-    if (!sticker.hold.take(touch, sticker)) return;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            if (sticker.fromCar)
-                liftCopy(sticker, *body, touch);
-            else
-                liftFromBoard(sticker, touch);
-            break;
-        case TouchPhase::Moved:
-            follow(sticker, touch);
-            break;
-        case TouchPhase::Ended:
-            drop(sticker, *body, touch);
-            break;
-    }
+    return table && carBody();
+}
+
+void DecorationsTable::lift(StickSelector& sticker, const Touch& touch) {
+    if (sticker.fromCar)
+        liftCopy(sticker, *carBody(), touch);
+    else
+        liftFromBoard(sticker, touch);
 }
 
 void DecorationsTable::liftCopy(StickSelector& sticker, CarBody& body, const Touch& touch) {
@@ -206,7 +192,8 @@ void DecorationsTable::follow(StickSelector& sticker, const Touch& touch) {
     if (driver_) driver_->updateEyes(touch.location(*driver_));
 }
 
-void DecorationsTable::drop(StickSelector& sticker, CarBody& body, const Touch& touch) {
+void DecorationsTable::drop(StickSelector& sticker, const Touch& touch) {
+    CarBody& body = *carBody();
     sticker.setTouchable(false);
     TweenManager::shared().killTweensOf(sticker, "localPosY");
     follow(sticker, touch);
@@ -272,7 +259,7 @@ void DecorationsTable::popBack(StickSelector& sticker, CarBody& body) {
     const Point at = originIn(sticker, layer);
     copy->setPosition(at.x, at.y);
     copy->fromCar = true;
-    listenTo(*copy);
+    drag_.attach(*copy);
 
     board_->addChild(sticker.parent()->detachAs(&sticker));
     sticker.setPosition(sticker.startPos.x, sticker.startPos.y);
@@ -286,10 +273,7 @@ void DecorationsTable::popBack(StickSelector& sticker, CarBody& body) {
     body.maskContainer->update();
 }
 
-float DecorationsTable::dragScale() {
-    const float zoom = Garage::instance ? Garage::instance->camera.zoomLevel : PAGE_ZOOM;
-    return zoom / PAGE_ZOOM;
-}
+float DecorationsTable::dragScale() const { return garage_.camera.zoomLevel / PAGE_ZOOM; }
 
 // Grows the sticker to PULSE times `scale` in `up` seconds and back to `scale` in `down`.
 void DecorationsTable::pulse(StickSelector& sticker, float scale, double up, double down,

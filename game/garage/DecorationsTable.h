@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/display/Keeper.h"
-#include "engine/display/TouchEvent.h"
+#include "engine/display/Touch.h"
 #include "engine/render/Rect.h"
+#include "game/garage/GarageContext.h"
 #include "game/garage/ITable.h"
 #include "game/garage/StickSelector.h"
+#include "game/tools/display/FingerDrag.h"
 
 namespace engine::assets {
 class AssetManager;
@@ -31,7 +33,7 @@ public:
     static constexpr int STICKERS = 30;
 
     // Builds the board and every sticker, leaving the locked ones off it.
-    explicit DecorationsTable(const Services& services);
+    DecorationsTable(const Services& services, const GarageContext& garage);
 
     void start() override;
     void stop() override;
@@ -49,25 +51,29 @@ public:
     StickSelector* sticker(const std::string& key) const;
 
 private:
+    CarBody* carBody() const;
     void placeBoard();
-    void listenTo(StickSelector& sticker);
-    void onTouch(StickSelector& sticker, const engine::display::TouchEvent& event);
+    bool touched(StickSelector& sticker);
+    void lift(StickSelector& sticker, const engine::display::Touch& touch);
     void liftCopy(StickSelector& sticker, CarBody& body, const engine::display::Touch& touch);
     void liftFromBoard(StickSelector& sticker, const engine::display::Touch& touch);
     void grab(StickSelector& sticker, const engine::display::Touch& touch);
     void follow(StickSelector& sticker, const engine::display::Touch& touch);
-    void drop(StickSelector& sticker, CarBody& body, const engine::display::Touch& touch);
+    void drop(StickSelector& sticker, const engine::display::Touch& touch);
     void flyHome(StickSelector& sticker);
     void putOnCar(StickSelector& sticker, CarBody& body);
     void stickCopy(StickSelector& sticker, CarBody& body);
     void popBack(StickSelector& sticker, CarBody& body);
     // The zoom-dependent scale of a dragged copy: 1 at the stickers page's own zoom.
-    static float dragScale();
+    float dragScale() const;
     static void pulse(StickSelector& sticker, float scale, double up, double down,
                       std::function<void()> done = {});
 
     const engine::assets::AssetManager& assets_;
+    GarageContext garage_;
     LockedItemsMgr* lockedItems_;
+    // Each sticker and each copy on the car is dragged by a finger of its own.
+    FingerDrag<StickSelector> drag_;
     engine::display::Sprite* board_;
     std::vector<engine::display::Keeper<StickSelector>> stickers_;
     Char* driver_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/garage/BrushSelector.h"
 #include "game/garage/Palette.h"
@@ -14,7 +13,6 @@
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -50,7 +48,8 @@ constexpr float PALETTE_SCALE = 0.9f, PALETTE_LENGTH = 538, PALETTE_FOOT = 10, S
 
 }  // namespace
 
-DrawTable::DrawTable(const Services& services) : lockedItems_(services.lockedItems) {
+DrawTable::DrawTable(const Services& services, const GarageContext& garage)
+    : garage_(garage), lockedItems_(services.lockedItems) {
     buildTools(services);
     arangeSelectors();
     palette_ = add<Palette>(services.assets);
@@ -60,17 +59,13 @@ DrawTable::DrawTable(const Services& services) : lockedItems_(services.lockedIte
                           SCREEN_BOTTOM - PALETTE_FOOT - PALETTE_LENGTH * PALETTE_SCALE);
     palette_->updateColor = [this](uint32_t color) { colorPicked(color); };
     tools_.front()->select(true);
-    DrawManager* manager = DrawManager::instance;
-    if (!manager) return;
-    manager->table = this;
-    manager->setBrush(BRUSH);
-    manager->setColor(palette_->color);
+    DrawManager& manager = garage_.paint;
+    manager.table = this;
+    manager.setBrush(BRUSH);
+    manager.setColor(palette_->color);
 }
 
-DrawTable::~DrawTable() {
-    DrawManager* manager = DrawManager::instance;
-    if (manager && manager->table.get() == this) manager->table = nullptr;
-}
+DrawTable::~DrawTable() = default;
 
 void DrawTable::buildTools(const Services& services) {
     tools_.emplace_back(std::make_unique<BrushSelector>(services.assets, BRUSH));
@@ -116,7 +111,7 @@ std::vector<DrawSelector*> DrawTable::shownSelectors() const {
 void DrawTable::arangeSelectors() {
     const std::vector<DrawSelector*> shown = shownSelectors();
     const float n = float(shown.size());
-    const float gap = (2 * Launcher::screenSize.width - TOOL_SPAN * n - PALETTE_SPAN) / (n + 2);
+    const float gap = (2 * garage_.screen.width - TOOL_SPAN * n - PALETTE_SPAN) / (n + 2);
     for (size_t k = 0; k < shown.size(); ++k)
         shown[k]->setX(2 * gap + PALETTE_SPAN + float(k) * (gap + TOOL_SPAN));
 }
@@ -134,24 +129,23 @@ void DrawTable::unlockItem(const std::string& key) {
 }
 
 void DrawTable::start() {
-    DrawManager* manager = DrawManager::instance;
-    if (manager) manager->start();
+    garage_.paint.start();
     enter(CAMERA, NAME);
-    if (manager) manager->currentparticle->addTo(*this);
+    garage_.paint.currentparticle->addTo(*this);
     for (DrawSelector* tool : selectors())
         if (auto* spray = dynamic_cast<SpraySelector*>(tool)) spray->activate();
 }
 
 void DrawTable::stop() {
     leave(NAME);
-    if (DrawManager* manager = DrawManager::instance) manager->stop();
+    garage_.paint.stop();
 }
 
 void DrawTable::choose(DrawSelector& tool) {
     for (DrawSelector* other : selectors())
         if (other != &tool) other->select(false);
     SoundManager::playSound(TOOL_SOUND);
-    if (DrawManager* manager = DrawManager::instance) manager->setBrush(tool.type);
+    garage_.paint.setBrush(tool.type);
     auto* spray = dynamic_cast<SpraySelector*>(&tool);
     if (!spray) return;
     spray->markUsed();
@@ -159,7 +153,7 @@ void DrawTable::choose(DrawSelector& tool) {
 }
 
 void DrawTable::colorPicked(uint32_t color) {
-    if (DrawManager* manager = DrawManager::instance) manager->setColor(color);
+    garage_.paint.setColor(color);
     for (DrawSelector* tool : selectors()) tool->setColor(color);
     SoundManager::playSound(COLOR_SOUND);
 }
@@ -167,27 +161,27 @@ void DrawTable::colorPicked(uint32_t color) {
 // A stroke that starts on a tool: its first dabs fall outside the canvas, and paint shows once
 // the finger reaches the car body.
 void DrawTable::paintFrom(const TouchEvent& event) {
-    Car* car = Garage::instance ? Garage::instance->car : nullptr;
+    Car* car = garage_.car;
     CarBody* body = car ? car->carBodySprite : nullptr;
-    DrawManager* manager = DrawManager::instance;
-    if (!manager || !body) return;
+    if (!body) return;
+    DrawManager& manager = garage_.paint;
     const auto& touch = event.touch();
-    ParticleEmitter* particles = manager->currentparticle->get();
+    ParticleEmitter* particles = manager.currentparticle->get();
     const auto inTable = touch.location(*this);
     switch (touch.phase) {
         case TouchPhase::Began:
-            if (manager->isDrawing) return;
-            manager->touchPoint = manager->lastPoint = touch.location(*body);
-            manager->touchDown();
-            manager->isDrawing = true;
+            if (manager.isDrawing) return;
+            manager.touchPoint = manager.lastPoint = touch.location(*body);
+            manager.touchDown();
+            manager.isDrawing = true;
             break;
         case TouchPhase::Moved:
-            manager->touchPoint = touch.location(*body);
+            manager.touchPoint = touch.location(*body);
             break;
         case TouchPhase::Ended:
-            manager->touchPoint = touch.location(*body);
-            manager->touchRelease();
-            manager->isDrawing = false;
+            manager.touchPoint = touch.location(*body);
+            manager.touchRelease();
+            manager.isDrawing = false;
             return;
     }
     if (particles) {

@@ -9,6 +9,7 @@
 
 #include "engine/display/Keeper.h"
 #include "engine/display/TouchEvent.h"
+#include "game/garage/GarageContext.h"
 #include "game/garage/ITable.h"
 
 namespace game {
@@ -34,9 +35,9 @@ public:
     static constexpr const char* SPRAY_9 = "draw_spray_9";
     static constexpr ITable::CameraSetting CAMERA{1.25f, -50};
 
-    // Builds the tools, hiding locked cans, and registers with the paint manager, which takes
-    // the brush and the palette's colour.
-    explicit DrawTable(const Services& services);
+    // Builds the tools, hiding locked cans, and registers with the garage's paint manager, which
+    // takes the brush and the palette's colour.
+    DrawTable(const Services& services, const GarageContext& garage);
     ~DrawTable() override;
 
     void start() override;
@@ -59,6 +60,7 @@ private:
     void colorPicked(uint32_t color);
     void paintFrom(const engine::display::TouchEvent& event);
 
+    GarageContext garage_;
     LockedItemsMgr* lockedItems_;
     std::vector<engine::display::Keeper<DrawSelector>> tools_;
     Palette* palette_ = nullptr;

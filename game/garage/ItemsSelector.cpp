@@ -143,7 +143,7 @@ void ItemsSelector::present(Item& item) {
     item.selector = this;
     item_ = &item;
     item.removeEventListeners(Event::TOUCH);
-    if (touchFunction) item.addEventListener(Event::TOUCH, touchFunction);
+    if (touchFunction) touchFunction(item);
     if (locks_ && locks_->isNewUnlocked(item.type())) newUnlocked();
 }
 

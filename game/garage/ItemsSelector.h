@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/anim/Handle.h"
-#include "engine/display/Event.h"
 #include "engine/display/Sprite.h"
 #include "game/physics/ItemData.h"
 #include "game/tools/pool/ParticleEmitter.h"
@@ -46,8 +45,8 @@ public:
 
     explicit ItemsSelector(const Services& services, float width = DEFAULT_WIDTH);
 
-    // The table's touch handler, given to every presented item.
-    std::function<void(engine::display::Event&)> touchFunction;
+    // Gives a presented item the table's touch handler, its drag.
+    std::function<void(Item& item)> touchFunction;
     // "selector_" and the dispenser's index, given to its items.
     std::string group;
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/anim/TweenManager.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -19,7 +18,6 @@
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/ParticlesManager.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -32,8 +30,6 @@ using engine::anim::TweenManager;
 using engine::display::Event;
 using engine::display::Sprite;
 using engine::display::Touch;
-using engine::display::TouchEvent;
-using engine::display::TouchPhase;
 using engine::render::Point;
 
 const char* const NAME = "Garage_rockets";
@@ -64,31 +60,32 @@ constexpr float GAP = 50, DISPENSER_Y = 40;
 constexpr double GRAB_SCALE_SECONDS = 0.3, LIFT_SECONDS = 0.5, PLUG_SECONDS = 0.2;
 constexpr double CHEER_DELAY = 0.5;
 
-Car* garageCar() { return Garage::instance ? Garage::instance->car : nullptr; }
-
 }  // namespace
 
 ItemsTable::Hold::Hold() { exposeFloat(Prop::y, &y); }
 
-ItemsTable::ItemsTable(const Services& services) : mask_(services.assets) {
+ItemsTable::ItemsTable(const Services& services, const GarageContext& garage)
+    : garage_(garage),
+      mask_(services.assets),
+      fingers_({.touched = [this](Item&) { return garage_.car && table; },
+                .grab = [this](Item& item, const Touch& touch) { grab(item, touch); },
+                .follow = [this](Item& item, const Touch& touch) { move(item, touch); },
+                .drop = [this](Item& item, const Touch& touch) { release(item, touch); }}) {
     float groupWidth = GAP * (SELECTORS - 1);
     for (const Dispenser& d : DISPENSERS) groupWidth += d.width;
-    float left = (2 * Launcher::screenSize.width - groupWidth) / 2;
-    auto touch = [table = Handle<ItemsTable>(this)](Event& event) {
-        if (table) table->touched(event);
-    };
+    float left = (2 * garage_.screen.width - groupWidth) / 2;
     for (int i = 0; i < SELECTORS; ++i) {
         auto* selector = add<ItemsSelector>(services, DISPENSERS[i].width);
         selector->setPosition(left + DISPENSERS[i].width / 2, DISPENSER_Y);
         selector->group = "selector_" + std::to_string(i);
-        selector->touchFunction = touch;
+        selector->touchFunction = [this](Item& item) { fingers_.attach(item); };
         selectors_[i] = selector;
         left += DISPENSERS[i].width + GAP;
     }
 }
 
 void ItemsTable::setupItems() {
-    Car* car = garageCar();
+    Car* car = garage_.car;
     const std::vector<ItemData>* recorded =
         car && car->data && car->data->items ? &*car->data->items : nullptr;
     for (int i = 0; i < SELECTORS; ++i) {
@@ -104,14 +101,13 @@ void ItemsTable::unlockItem(const std::string& key) {
 }
 
 void ItemsTable::start() {
-    Car* car = garageCar();
+    Car* car = garage_.car;
     itemsLayer_ = car ? car->carBodySprite->itemsHolder : nullptr;
     if (Sprite* items = itemsLayer_.get()) items->setTouchable(true);
     enter(CAMERA, NAME);
-    if (car && Launcher::instance && Launcher::instance->particleManager) {
-        ParticlesManager& particles = *Launcher::instance->particleManager;
-        particles.carbody = car->carbody;
-        particles.flamesTurn("on");
+    if (ParticlesManager* particles = garage_.particles; car && particles) {
+        particles->carbody = car->carbody;
+        particles->flamesTurn("on");
     }
     driver_ = car ? car->carBodySprite->driver : nullptr;
 }
@@ -121,32 +117,12 @@ void ItemsTable::stop() {
     if (Sprite* items = itemsLayer_.get()) items->setTouchable(false);
 }
 
-Sprite* ItemsTable::dragLayer() { return Table::instace; }
-
-void ItemsTable::touched(Event& event) {
-    auto* item = dynamic_cast<Item*>(event.currentTarget());
-    Car* car = garageCar();
-    if (!item || !car || !dragLayer()) return;
-    const Touch& touch = static_cast<const TouchEvent&>(event).touch();
-    if (!hold_.take(touch, *item)) return;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            grab(*item, touch, *car);
-            break;
-        case TouchPhase::Moved:
-            move(*item, touch, *car);
-            break;
-        case TouchPhase::Ended:
-            release(*item, touch, *car);
-            break;
-    }
-}
-
 // The item takes the size it will have on the car, and its plug point rises above the finger so
 // that the finger does not hide where it will plug on.
-void ItemsTable::grab(Item& item, const Touch& touch, Car& car) {
+void ItemsTable::grab(Item& item, const Touch& touch) {
+    const Car& car = *garage_.car;
     auto& tweens = TweenManager::shared();
-    Sprite& layer = *dragLayer();
+    Sprite& layer = *table;
     DisplayObjectUtil::changeParent(item, layer);
     const auto toLayer = car.carBodySprite->transformationMatrixTo(&layer);
     item.destScale = std::hypot(toLayer.a, toLayer.b);
@@ -173,8 +149,9 @@ void ItemsTable::grab(Item& item, const Touch& touch, Car& car) {
     SoundManager::playSound(GRAB_SOUND);
 }
 
-void ItemsTable::move(Item& item, const Touch& touch, Car& car) {
-    drag_.finger = touch.location(*dragLayer());
+void ItemsTable::move(Item& item, const Touch& touch) {
+    const Car& car = *garage_.car;
+    drag_.finger = touch.location(*table);
     follow(item);
     if (hit(plugPoint(touch, car, item.scaleY())))
         item.prepare();
@@ -183,7 +160,8 @@ void ItemsTable::move(Item& item, const Touch& touch, Car& car) {
     if (Char* driver = driver_.get()) driver->updateEyes(touch.location(*driver));
 }
 
-void ItemsTable::release(Item& item, const Touch& touch, Car& car) {
+void ItemsTable::release(Item& item, const Touch& touch) {
+    Car& car = *garage_.car;
     TweenManager::shared().killTweensOf(drag_.hold);
     drag_.item = nullptr;
     const Point at = plugPoint(touch, car, item.scaleY());

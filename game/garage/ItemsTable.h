@@ -10,11 +10,12 @@
 
 #include "engine/anim/Handle.h"
 #include "engine/anim/Tweenable.h"
-#include "engine/display/TouchEvent.h"
+#include "engine/display/Touch.h"
 #include "engine/render/Point.h"
 #include "game/garage/BodyMask.h"
+#include "game/garage/GarageContext.h"
 #include "game/garage/ITable.h"
-#include "game/tools/display/FingerHold.h"
+#include "game/tools/display/FingerDrag.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ public:
     static constexpr double FALL_SECONDS = 0.7;
 
     // Builds the dispensers and starts decoding the body mask.
-    explicit ItemsTable(const Services& services);
+    ItemsTable(const Services& services, const GarageContext& garage);
 
     // Every strip start: each dispenser's items are made anew, but for the kinds on the car.
     void setupItems();
@@ -60,10 +61,10 @@ private:
         engine::render::Point finger;
     };
 
-    void touched(engine::display::Event& event);
-    void grab(Item& item, const engine::display::Touch& touch, Car& car);
-    void move(Item& item, const engine::display::Touch& touch, Car& car);
-    void release(Item& item, const engine::display::Touch& touch, Car& car);
+    // The drag's steps, each while a car stands in the garage.
+    void grab(Item& item, const engine::display::Touch& touch);
+    void move(Item& item, const engine::display::Touch& touch);
+    void release(Item& item, const engine::display::Touch& touch);
     // Plugs the item onto the car's items layer, moving it by `shift` as it settles.
     void plug(Item& item, Car& car, std::optional<engine::render::Point> shift);
     void fall(Item& item, Car& car);
@@ -72,12 +73,12 @@ private:
     // divided by `scale` to turn it into body units.
     engine::render::Point plugPoint(const engine::display::Touch& touch, const Car& car,
                                     float scale) const;
-    static engine::display::Sprite* dragLayer();
 
+    GarageContext garage_;
     std::array<ItemsSelector*, SELECTORS> selectors_{};
     BodyMask mask_;
-    // One item is dragged at a time, by the finger that took it.
-    FingerHold hold_;
+    // One item is dragged at a time, by the finger that took it, in the strip (the drag layer).
+    FingerDrag<Item> fingers_;
     Drag drag_;
     engine::anim::Handle<Char> driver_;
     // The items layer of the car the page is started for: it takes touches only meanwhile.

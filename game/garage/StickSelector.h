@@ -12,7 +12,6 @@
 #include "engine/display/Sprite.h"
 #include "engine/render/Point.h"
 #include "game/garage/NewItemSparkle.h"
-#include "game/tools/display/FingerHold.h"
 #include "game/tools/pool/ParticleEmitter.h"
 
 namespace engine::assets {
@@ -34,8 +33,6 @@ public:
     engine::render::Point localPos;
     // The last touch point in the drag layer.
     engine::render::Point tablepos;
-    // The finger that drags it; other fingers' touches are not the drag's.
-    FingerHold hold;
     // The running pulse (grab or drop), or nullptr.
     std::unique_ptr<engine::anim::Timeline> timeline;
     bool isLocked = false;

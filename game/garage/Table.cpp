@@ -5,7 +5,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/garage/DecorationsTable.h"
 #include "game/garage/DrawTable.h"
@@ -13,8 +12,8 @@
 #include "game/garage/WheelsTable.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
+#include "game/utils/Camera.h"
 #include "game/view/GarageHood.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -43,12 +42,13 @@ constexpr float HIDDEN_SCALE = 0.1f;
 
 }  // namespace
 
-Table* Table::instace = nullptr;
-
-Table::Table(const Services& services, GarageHood& hood) : hood_(hood), holder_(add<Sprite>()) {
+Table::Table(const Services& services, const GarageContext& garage, GarageHood& hood)
+    : garage_(garage),
+      hood_(hood),
+      width_(2 * garage.screen.width),
+      height_(2 * garage.screen.height),
+      holder_(add<Sprite>()) {
     instace = this;
-    width_ = 2 * Launcher::screenSize.width;
-    height_ = 2 * Launcher::screenSize.height;
     buildBackdrop(services.assets);
     buildPages(services);
     buildButtons(services.assets);
@@ -73,10 +73,10 @@ void Table::buildBackdrop(const engine::assets::AssetManager& assets) {
 }
 
 void Table::buildPages(const Services& services) {
-    pages_[0].reset(std::make_unique<DrawTable>(services));
-    pages_[1].reset(std::make_unique<WheelsTable>(services));
-    pages_[2].reset(std::make_unique<DecorationsTable>(services));
-    pages_[3].reset(std::make_unique<ItemsTable>(services));
+    pages_[0].reset(std::make_unique<DrawTable>(services, garage_));
+    pages_[1].reset(std::make_unique<WheelsTable>(services, garage_));
+    pages_[2].reset(std::make_unique<DecorationsTable>(services, garage_));
+    pages_[3].reset(std::make_unique<ItemsTable>(services, garage_));
     for (auto& page : pages_) page->table = this;
     pages_[index_].addTo(*holder_);
 }
@@ -101,8 +101,6 @@ void Table::layOut() {
 }
 
 void Table::start() {
-    width_ = 2 * Launcher::screenSize.width;
-    height_ = 2 * Launcher::screenSize.height;
     layOut();
     updateButtons();
     page(index_).start();
@@ -113,12 +111,10 @@ void Table::stop() { page(index_).stop(); }
 
 void Table::changeCamera(ITable::CameraSetting setting) {
     camera_ = setting;
-    if (Garage::instance) Garage::instance->camera.zoomAni(setting.zoom, CAMERA_SECONDS, setting.y);
+    garage_.camera.zoomAni(setting.zoom, CAMERA_SECONDS, setting.y);
 }
 
-void Table::resetCamera() {
-    if (Garage::instance) Garage::instance->camera.zoomAni(camera_.zoom, 0, camera_.y, false);
-}
+void Table::resetCamera() { garage_.camera.zoomAni(camera_.zoom, 0, camera_.y, false); }
 
 void Table::unlockItem(const std::string& key) {
     for (int i = 0; i < PAGES; ++i) page(i).unlockItem(key);

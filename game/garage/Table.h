@@ -10,6 +10,7 @@
 
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
+#include "game/garage/GarageContext.h"
 #include "game/garage/ITable.h"
 
 namespace engine::assets {
@@ -25,11 +26,13 @@ struct Services;
 class Table : public engine::display::Sprite {
 public:
     static constexpr int PAGES = 4;
-    // The one strip: the sticker and item tables drag their choices in it, above the pages.
-    static Table* instace;
+    // The one strip, set by the constructor. The sticker and item pages drag their choices in
+    // the strip that made them (`ITable::table`), above the pages.
+    static inline Table* instace = nullptr;
 
-    // Made by the HUD, which it tells when the last page is reached or left.
-    Table(const Services& services, GarageHood& hood);
+    // Made by the HUD, which it tells when the last page is reached or left; it makes the pages
+    // with the garage's context.
+    Table(const Services& services, const GarageContext& garage, GarageHood& hood);
     ~Table() override;
 
     // Lays the strip out for the visible screen and starts the page in view.
@@ -64,8 +67,10 @@ private:
     static void hideButton(SimpleButton& button);
     static void showButton(SimpleButton& button, double delay);
 
+    GarageContext garage_;
     GarageHood& hood_;
-    float width_ = 0, height_ = 0;
+    // Twice the visible screen: the HUD's units.
+    float width_, height_;
     engine::display::Sprite* holder_;
     std::array<engine::display::Keeper<ITable>, PAGES> pages_;
     SimpleButton* next_ = nullptr;

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "engine/anim/TweenManager.h"
-#include "engine/display/TouchEvent.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
@@ -15,7 +13,6 @@
 #include "game/physics/WheelBody.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/LockedItemsMgr.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -24,11 +21,8 @@ namespace {
 using engine::anim::Ease;
 using engine::anim::Prop;
 using engine::anim::TweenManager;
-using engine::display::Event;
 using engine::display::Keeper;
 using engine::display::Touch;
-using engine::display::TouchEvent;
-using engine::display::TouchPhase;
 using engine::render::Point;
 
 const char* const GRAB_SOUND = "Paemimas_ratas";
@@ -45,21 +39,24 @@ constexpr float GRAB_SCALE = 1.2f, POP_SCALE = 0.5f;
 constexpr double GRAB_SECONDS = 0.3, FLY_SECONDS = 0.2, HOME_SECONDS = 0.3;
 constexpr double POP_SECONDS = 0.3, CHEER_DELAY = 0.5, RESIZE_SECONDS = 0.5;
 
-Car* garageCar() { return Garage::instance ? Garage::instance->car : nullptr; }
-
 WheelBody& picture(Car& car, WheelsTable::Wheel wheel) {
     return *(wheel == WheelsTable::FRONT ? car.frontWheelGr : car.rearWheelGr);
 }
 
 }  // namespace
 
-WheelsTable::WheelsTable(const Services& services) : lockedItems_(services.lockedItems) {
+WheelsTable::WheelsTable(const Services& services, const GarageContext& garage)
+    : garage_(garage),
+      lockedItems_(services.lockedItems),
+      drag_({.grab = [this](WheelSelector& s, const Touch& touch) { grab(s, touch); },
+             .follow = [this](WheelSelector& s, const Touch& touch) { drag(s, touch); },
+             .drop = [this](WheelSelector& s, const Touch& touch) { drop(s, touch); }}) {
     WheelSelector::scaleSize = SELECTOR_SCALE;
     if (services.catalogue) {
         for (const auto& kind : services.catalogue->wheels) {
             auto selector = std::make_unique<WheelSelector>(services.assets);
             selector->setup(kind);
-            listenTo(*selector);
+            drag_.attach(*selector);
             selectors_.emplace_back(std::move(selector));
         }
     }
@@ -93,7 +90,7 @@ void WheelsTable::arangeSelectors() {
     int unlocked = 0;
     for (const Keeper<WheelSelector>& selector : selectors_)
         if (!locked(*selector.get())) ++unlocked;
-    const float width = 2 * Launcher::screenSize.width;
+    const float width = 2 * garage_.screen.width;
     const float spacing = unlocked > 1 ? (width - 2 * EDGE) / float(unlocked - 1) : 0;
     int slot = 0;
     for (const Keeper<WheelSelector>& selector : selectors_) {
@@ -113,9 +110,7 @@ void WheelsTable::showUnlocked() {
 
 void WheelsTable::start() {
     enter(CAMERA, NAME);
-    // The driver of the garage's car: the current driver of the run.
-    Car* car = garageCar();
-    driver_ = car && car->carBodySprite ? car->carBodySprite->driver : nullptr;
+    driver_ = garage_.driver();
     for (WheelSelector* selector : selectors()) selector->activate();
 }
 
@@ -124,24 +119,6 @@ void WheelsTable::stop() { leave(NAME); }
 void WheelsTable::unlockItem(const std::string&) {
     arangeSelectors();
     showUnlocked();
-}
-
-void WheelsTable::listenTo(WheelSelector& selector) {
-    selector.addEventListener(Event::TOUCH, [this, &selector](Event& event) {
-        const Touch& touch = static_cast<const TouchEvent&>(event).touch();
-        if (!hold_.take(touch, selector)) return;
-        switch (touch.phase) {
-            case TouchPhase::Began:
-                grab(selector, touch);
-                break;
-            case TouchPhase::Moved:
-                drag(selector, touch);
-                break;
-            case TouchPhase::Ended:
-                drop(selector, touch);
-                break;
-        }
-    });
 }
 
 Point WheelsTable::dropPoint(const Touch& touch) const {
@@ -162,7 +139,7 @@ void WheelsTable::grab(WheelSelector& selector, const Touch& touch) {
 
 // The zones sit on the wheels' centres as they stand at the grab, for the whole drag.
 void WheelsTable::placeHitAreas() {
-    Car* car = garageCar();
+    Car* car = garage_.car;
     if (!car) return;
     for (Wheel wheel : WHEELS) {
         const Point centre = picture(*car, wheel).transformationMatrixTo(this).apply({0, 0});
@@ -180,7 +157,7 @@ void WheelsTable::drag(WheelSelector& selector, const Touch& touch) {
 // The tyre fades out as a selector comes over the wheel, baring the disc, and back in as it
 // leaves.
 void WheelsTable::hover(Wheel wheel, bool over) {
-    Car* car = garageCar();
+    Car* car = garage_.car;
     Spot& spot = spots_[wheel];
     if (!car || spot.hovered == over) return;
     spot.hovered = over;
@@ -190,7 +167,7 @@ void WheelsTable::hover(Wheel wheel, bool over) {
 void WheelsTable::drop(WheelSelector& selector, const Touch& touch) {
     selector.setTouchable(false);
     const Point at = dropPoint(touch);
-    if (garageCar()) {
+    if (garage_.car) {
         for (Wheel wheel : WHEELS) {
             if (!spots_[wheel].area.hit(at)) continue;
             change(selector, wheel);
@@ -203,7 +180,7 @@ void WheelsTable::drop(WheelSelector& selector, const Touch& touch) {
 // The wheel shows the new kind at once, bare, and the record takes it (the garage may be leaving
 // already); the selector flies onto the wheel, scaled to the wheel's size on the page.
 void WheelsTable::change(WheelSelector& selector, Wheel wheel) {
-    Car& car = *garageCar();
+    Car& car = *garage_.car;
     WheelBody& shown = picture(car, wheel);
     shown.setup(selector.data);
     car.updatedata();
@@ -246,13 +223,13 @@ void WheelsTable::finish(WheelSelector& selector, std::optional<Wheel> changed) 
 
 void WheelsTable::showTyre(Wheel wheel) {
     spots_[wheel].hovered = false;
-    if (Car* car = garageCar()) picture(*car, wheel).tireVisibe(true);
+    if (Car* car = garage_.car) picture(*car, wheel).tireVisibe(true);
 }
 
 // The physics wheel eases from the scale it carries now to the kind's; the end value is set
 // exactly, not as the tween's float.
 void WheelsTable::resizeWheel(Wheel wheel, double to) {
-    Car* car = garageCar();
+    Car* car = garage_.car;
     if (!car) return;
     spots_[wheel].scale = wheel == FRONT ? car->fronWheelScale : car->rearWheelScale;
     TweenManager::shared().to(*this, RESIZE_SECONDS,
@@ -262,7 +239,7 @@ void WheelsTable::resizeWheel(Wheel wheel, double to) {
 
 void WheelsTable::setWheelScale(Wheel wheel, double f) {
     spots_[wheel].scale = f;
-    Car* car = garageCar();
+    Car* car = garage_.car;
     if (!car) return;
     if (wheel == FRONT) {
         car->setWheelScales(car->rearWheelScale, f);

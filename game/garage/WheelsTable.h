@@ -13,13 +13,13 @@
 #include "engine/display/Keeper.h"
 #include "engine/display/Touch.h"
 #include "engine/render/Point.h"
+#include "game/garage/GarageContext.h"
 #include "game/garage/ITable.h"
-#include "game/tools/display/FingerHold.h"
+#include "game/tools/display/FingerDrag.h"
 #include "game/tools/display/HitArea.h"
 
 namespace game {
 
-class Car;
 class Char;
 class LockedItemsMgr;
 class WheelBody;
@@ -37,7 +37,7 @@ public:
     enum Wheel { FRONT, REAR };
 
     // One selector per wheel kind of the services' catalogue; the locked ones are not shown.
-    explicit WheelsTable(const Services& services);
+    WheelsTable(const Services& services, const GarageContext& garage);
     ~WheelsTable() override;
 
     void start() override;
@@ -70,7 +70,6 @@ private:
     bool locked(const WheelSelector& selector) const;
     void arangeSelectors();
     void showUnlocked();
-    void listenTo(WheelSelector& selector);
     void grab(WheelSelector& selector, const engine::display::Touch& touch);
     void drag(WheelSelector& selector, const engine::display::Touch& touch);
     void drop(WheelSelector& selector, const engine::display::Touch& touch);
@@ -83,11 +82,12 @@ private:
     void resizeWheel(Wheel wheel, double to);
     engine::render::Point dropPoint(const engine::display::Touch& touch) const;
 
+    GarageContext garage_;
     LockedItemsMgr* lockedItems_;
+    // One selector is dragged at a time, by the finger that took it.
+    FingerDrag<WheelSelector> drag_;
     std::vector<engine::display::Keeper<WheelSelector>> selectors_;
     std::array<Spot, 2> spots_;
-    // One selector is dragged at a time, by the finger that took it.
-    FingerHold hold_;
     engine::render::Point grabOffset_;
     engine::anim::Handle<Char> driver_;
 };

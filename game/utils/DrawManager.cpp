@@ -7,7 +7,6 @@
 #include "engine/anim/AnimationClock.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/RenderTexture.h"
-#include "game/Launcher.h"
 #include "game/chars/Char.h"
 #include "game/chars/Emotions.h"
 #include "game/particles/BrushParticle.h"
@@ -120,8 +119,6 @@ int channel(double value) { return std::clamp(int(value), 0, 255); }
 
 }  // namespace
 
-DrawManager* DrawManager::instance = nullptr;
-
 DrawManager::DrawManager(const engine::assets::AssetManager& assets)
     : assets_(assets), tool_(&TOOLS.front()) {
     instance = this;
@@ -150,7 +147,6 @@ void DrawManager::setup(Car& car) {
 }
 
 void DrawManager::start() {
-    if (Car* garageCar = Launcher::getCar()) car_ = garageCar;
     body_ = car_ ? car_->carBodySprite : nullptr;
     started_ = true;
     listenToBody(true);

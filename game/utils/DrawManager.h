@@ -34,8 +34,8 @@ class SprayParticle;
 
 class DrawManager {
 public:
-    // The one manager, set by the constructor.
-    static DrawManager* instance;
+    // The one manager, set by the constructor; the garage, which owns it, hands it down.
+    static inline DrawManager* instance = nullptr;
 
     struct Rgb {
         int r = 0, g = 0, b = 0;
@@ -63,7 +63,8 @@ public:
 
     // Every garage entry: binds the car and selects the current tool again.
     void setup(Car& car);
-    // The painting table is shown: paints on the garage car, listening to its body's touch area.
+    // The painting table is shown: paints on the car of the last setup, listening to its body's
+    // touch area.
     void start();
     // The painting table goes: a stroke under way is cut without a last paint step, the sounds
     // and particles stop, and the body shows its cached picture again. Harmless twice.

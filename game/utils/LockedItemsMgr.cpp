@@ -5,13 +5,10 @@
 
 #include "engine/physics/Body.h"
 #include "engine/store/Store.h"
-#include "game/garage/Table.h"
 #include "game/garage/items/ItemKind.h"
 #include "game/physics/BodyPicture.h"
 #include "game/utils/GiftsManager.h"
-#include "game/view/GarageHood.h"
 #include "game/view/PickUpItem.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -76,8 +73,7 @@ void LockedItemsMgr::unlockItem(const std::string& key) {
     if (!newUnlocked_) newUnlocked_.emplace();
     newUnlocked_->push_back(key);
     save(NEW_KEY, *newUnlocked_);
-    // The garage's tables show the choice with its new-item sparkle.
-    if (Garage::instance && Garage::instance->hood) Garage::instance->hood->table->unlockItem(key);
+    if (onUnlock) onUnlock(key);
 }
 
 void LockedItemsMgr::collect(engine::physics::Body& body) {

@@ -3,6 +3,7 @@
 // the garage, kept in the "map_state" store across runs; it also finds the add-on item kind of an
 // item key and collects a level pickup.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@ public:
     bool isNewUnlocked(const std::string& key) const;
     // A garage table uses a newly unlocked choice for the first time: it is no longer new.
     void newUsed(const std::string& key);
-    // A locked key becomes unlocked and new; any other key changes nothing.
+    // Told of every unlock, after it is stored (the garage sets it, to show the choice).
+    std::function<void(const std::string& key)> onUnlock;
+
+    // A locked key becomes unlocked and new, and `onUnlock` hears of it; any other key changes
+    // nothing and tells nobody.
     void unlockItem(const std::string& key);
     // The car touched a pickup's sensor: its key is unlocked, its picture plays the collected
     // animation and the sensor leaves the level for good.

@@ -6,15 +6,12 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/Bitmap.h"
-#include "game/Application.h"
-#include "game/Launcher.h"
 #include "game/Services.h"
 #include "game/garage/Table.h"
 #include "game/physics/Car.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/tools/utils/Time.h"
-#include "game/window/Garage.h"
 
 namespace game {
 
@@ -49,9 +46,9 @@ float halfWidth(const SimpleButton& button) { return button.image().width() * BU
 
 }  // namespace
 
-GarageHood::GarageHood(const Services& services)
-    : assets_(services.assets), screenshots_(services.assets) {
-    table = add<Table>(services, *this);
+GarageHood::GarageHood(const Services& services, const GarageContext& garage)
+    : assets_(services.assets), garage_(garage), screenshots_(services.assets) {
+    table = add<Table>(services, garage, *this);
     photoLayer_ = add<Sprite>();
     for (auto [button, texture] :
          {std::pair{&exit_, "map_button"}, std::pair{&back_, "back_button"},
@@ -76,15 +73,15 @@ void GarageHood::wireButtons() {
         if (gotoMap) gotoMap();
     });
     back_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) {
-        if (Garage::instance && Garage::instance->car) Garage::instance->car->updatedata();
+        if (Car* car = garage_.car) car->updatedata();
         if (gotoShelf) gotoShelf();
     });
     shot_->addEventListener(SimpleButton::TOUCH_RELEASE, [this](Event&) { takePhoto(); });
 }
 
 void GarageHood::start() {
-    width_ = 2 * Launcher::screenSize.width;
-    height_ = 2 * Launcher::screenSize.height;
+    width_ = 2 * garage_.screen.width;
+    height_ = 2 * garage_.screen.height;
     table->setY(height_ - STRIP_RISE);
     placeButtons();
     if (cameraMode_) return;
@@ -147,8 +144,7 @@ void GarageHood::takePhoto() {
     cameraMode_ = true;
     // Hidden, the HUD leaves the garage scene alone in the snapshot.
     setVisible(false);
-    Application* app = Application::current();
-    Bitmap shot(app ? app->gpu().snapshot() : engine::render::Pixels{});
+    Bitmap shot(garage_.snapshot ? garage_.snapshot() : engine::render::Pixels{});
     coverIn(white_, "white_100", 1);
     TweenManager::shared().to(coverIn(black_, "black_100", 0), DARKEN_SECONDS,
                               {.to = {{Prop::alpha, 1}}, .delay = DARKEN_DELAY});

@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Keeper.h"
 #include "engine/display/Sprite.h"
+#include "game/garage/GarageContext.h"
 #include "game/utils/ScreenshotUtil.h"
 
 namespace engine::assets {
@@ -23,7 +24,7 @@ struct Services;
 
 class GarageHood : public engine::display::Sprite {
 public:
-    explicit GarageHood(const Services& services);
+    GarageHood(const Services& services, const GarageContext& garage);
     ~GarageHood() override;
 
     // The table strip along the bottom, made first.
@@ -68,6 +69,7 @@ private:
     void closePhoto();
 
     const engine::assets::AssetManager& assets_;
+    GarageContext garage_;
     ScreenshotUtil screenshots_;
     float width_ = 0, height_ = 0;
     engine::display::Sprite* photoLayer_ = nullptr;

@@ -1,17 +1,22 @@
 #include "game/window/Garage.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/anim/Handle.h"
 #include "engine/app/Timers.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
-#include "game/Launcher.h"
 #include "game/TazuAnalytics.h"
 #include "game/chars/Char.h"
+#include "game/garage/Table.h"
 #include "game/physics/BodyPicture.h"
 #include "game/physics/Car.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/DrawManager.h"
+#include "game/utils/LockedItemsMgr.h"
 #include "game/view/GarageHood.h"
 #include "game/view/Star.h"
 
@@ -50,26 +55,32 @@ constexpr unsigned STARS = 10;
 
 }  // namespace
 
-Garage* Garage::instance = nullptr;
-
-Garage::Garage(const Services& services)
-    : camera(Launcher::screenSize),
+Garage::Garage(const Services& services, std::function<engine::render::Pixels()> snapshot)
+    : camera(services.screen),
       services_(services),
-      width_(Launcher::screenSize.width),
-      height_(Launcher::screenSize.height),
+      width_(services.screen.width),
+      height_(services.screen.height),
       space_(GRAVITY),
+      // Before the HUD, whose painting table needs it.
+      drawManager_(std::make_unique<DrawManager>(services.assets)),
+      context_{
+          car, camera, *drawManager_, services.screen, services.particles, std::move(snapshot)},
       cover_(services_.assets, width_, height_) {
     instance = this;
     space_.setWorldAngularDrag(ANGULAR_DRAG);
-    // Before the HUD, whose painting table needs it.
-    drawManager_ = std::make_unique<DrawManager>(services_.assets);
     buildLayers();
     buildGround();
     focusCamera();
-    hood = add<GarageHood>(services_);
+    hood = add<GarageHood>(services_, context_);
     hood->setScale(HOOD_SCALE);
     hood->gotoMap = [this] { gotoMap(); };
     hood->gotoShelf = [this] { gotoShelf(); };
+    // The strip's pages show a newly unlocked choice, sparkling.
+    if (LockedItemsMgr* locks = services_.lockedItems) {
+        locks->onUnlock = [garage = engine::anim::Handle<Garage>(this)](const std::string& key) {
+            if (garage) garage->hood->table->unlockItem(key);
+        };
+    }
 
     ObjectPool::instance().registerPool<Star>(STARS, true);
 }
@@ -139,11 +150,15 @@ void Garage::close(std::function<void()> next) {
 }
 
 void Garage::gotoMap() {
-    close([] { Launcher::instance->fromGarageToMap(); });
+    close([this] {
+        if (fromGarageToMap) fromGarageToMap();
+    });
 }
 
 void Garage::gotoShelf() {
-    close([] { Launcher::instance->fromGarageToShelf(); });
+    close([this] {
+        if (fromGarageToShelf) fromGarageToShelf();
+    });
 }
 
 void Garage::clear() {

@@ -11,6 +11,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/physics/Space.h"
 #include "game/Services.h"
+#include "game/garage/GarageContext.h"
 #include "game/utils/Camera.h"
 #include "game/utils/FrameStep.h"
 #include "game/view/FadeCover.h"
@@ -24,12 +25,19 @@ class GarageHood;
 class Garage : public engine::display::Sprite {
 public:
     // The one garage, set by the constructor.
-    static Garage* instance;
+    static inline Garage* instance = nullptr;
 
-    // Builds the scene for the visible screen (the root's screenSize), focuses the camera and
-    // registers the star sparks' pool that the map and the levels draw from.
-    explicit Garage(const Services& services);
+    // Builds the scene for the visible screen, focuses the camera, becomes the one that the unlock
+    // bookkeeping tells of an unlock, and registers the star sparks' pool that the map and the
+    // levels draw from. The run's record gives the visible screen and the add-on items' particle
+    // manager; the root lends the window's snapshot for the photo.
+    explicit Garage(const Services& services,
+                    std::function<engine::render::Pixels()> snapshot = {});
     ~Garage() override;
+
+    // The roads out, set by the root: called once the garage has faded to black.
+    std::function<void()> fromGarageToMap;
+    std::function<void()> fromGarageToShelf;
 
     // The car being built, set by show.
     Car* car = nullptr;
@@ -65,9 +73,11 @@ private:
     void focusCamera();
 
     Services services_;
-    std::unique_ptr<DrawManager> drawManager_;
     float width_, height_;
     engine::physics::Space space_;
+    std::unique_ptr<DrawManager> drawManager_;
+    // What the HUD, the strip and the pages are made with.
+    GarageContext context_;
     FadeCover cover_;
     ListenerId frameListener_ = 0;  // 0 while not stepping
     // No shortest step; the previous time is kept between visits.

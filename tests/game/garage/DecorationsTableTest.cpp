@@ -13,7 +13,6 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/editor/TransformEditor.h"
 #include "game/garage/DecorationsTable.h"
 #include "game/garage/StickSelector.h"
@@ -68,15 +67,14 @@ protected:
         });
         store = std::make_unique<engine::store::Store>("map_state", dir.path());
         locks.init(*store);
-        game::Launcher::screenSize = {0, 0, 480, 320};
-        garage = std::make_unique<game::Garage>(game::Services{assets, nullptr, nullptr, &locks});
+        garage = std::make_unique<game::Garage>(
+            game::Services{.assets = assets, .lockedItems = &locks, .screen = {0, 0, 480, 320}});
     }
     void TearDown() override {
         garage.reset();
         game::TransformEditor::instance().setData(layout);
         game::Time::clearAllDelays();
         game::ObjectPool::instance().purge();
-        game::Launcher::screenSize = {};
     }
     DecorationsTable& table() const {
         return dynamic_cast<DecorationsTable&>(garage->hood->table->page(2));
@@ -149,8 +147,7 @@ TEST(StickerBoard, EveryStickerIsWholeOnTheScreenOnTheBoardAndApartOnEveryScreen
     game::TransformEditor::instance().setData(*baked.assets->getObject("data"));
     for (const auto& s : testsupport::SCREEN_SHAPES) {
         SCOPED_TRACE(s.name);
-        game::Launcher::screenSize = {0, 0, s.w, s.h};
-        game::Garage garage(game::Services{*baked.assets});
+        game::Garage garage(game::Services{.assets = *baked.assets, .screen = {0, 0, s.w, s.h}});
         game::GarageHood& hood = *garage.hood;
         hood.start();
         hood.table->next();
@@ -176,7 +173,6 @@ TEST(StickerBoard, EveryStickerIsWholeOnTheScreenOnTheBoardAndApartOnEveryScreen
     game::TransformEditor::instance().setData(layout);
     game::Time::clearAllDelays();
     game::ObjectPool::instance().purge();
-    game::Launcher::screenSize = {};
 }
 
 }  // namespace

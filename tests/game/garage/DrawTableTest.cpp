@@ -18,7 +18,6 @@
 #include "engine/assets/PictureDecoder.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/garage/DrawTable.h"
 #include "game/garage/Palette.h"
 #include "game/garage/SpraySelector.h"
@@ -150,15 +149,14 @@ protected:
         loadPalettePicture(assets);
         store = std::make_unique<engine::store::Store>("map_state", dir.path());
         locks.init(*store);
-        game::Launcher::screenSize = {0, 0, 480, 320};
-        garage = std::make_unique<game::Garage>(game::Services{assets, nullptr, nullptr, &locks});
+        garage = std::make_unique<game::Garage>(
+            game::Services{.assets = assets, .lockedItems = &locks, .screen = {0, 0, 480, 320}});
         engine::app::Timers::shared().update(now);
     }
     void TearDown() override {
         garage.reset();
         game::Time::clearAllDelays();
         game::ObjectPool::instance().purge();
-        game::Launcher::screenSize = {};
     }
     DrawTable& table() const { return static_cast<DrawTable&>(garage->hood->table->page(0)); }
     SpraySelector& can(const std::string& id) const {

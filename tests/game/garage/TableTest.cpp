@@ -6,7 +6,6 @@
 #include "GlContext.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetManager.h"
-#include "game/Launcher.h"
 #include "game/garage/Table.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/pool/ObjectPool.h"
@@ -22,14 +21,13 @@ class Strip : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
-        game::Launcher::screenSize = {0, 0, 480, 320};
-        garage = std::make_unique<Garage>(game::Services{assets});
+        garage =
+            std::make_unique<Garage>(game::Services{.assets = assets, .screen = {0, 0, 480, 320}});
         garage->hood->start();
     }
     void TearDown() override {
         garage.reset();
         game::ObjectPool::instance().purge();
-        game::Launcher::screenSize = {};
     }
     static void run(double seconds) {
         for (double t = 0; t < seconds; t += 0.05)

@@ -19,7 +19,6 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
 #include "engine/store/Store.h"
-#include "game/Launcher.h"
 #include "game/PhysicsData.h"
 #include "game/chars/Char.h"
 #include "game/garage/Table.h"
@@ -32,6 +31,8 @@
 #include "game/physics/WheelData.h"
 #include "game/tools/pool/ObjectPool.h"
 #include "game/tools/utils/Time.h"
+#include "game/utils/Camera.h"
+#include "game/utils/DrawManager.h"
 #include "game/utils/LockedItemsMgr.h"
 #include "game/utils/Setup.h"
 #include "game/view/GarageHood.h"
@@ -45,6 +46,7 @@ using game::WheelsTable;
 
 namespace {
 
+constexpr engine::render::Rect SCREEN{0, 0, 480, 320};
 constexpr float W2 = 960;  // twice the 480-point screen
 
 std::vector<std::string> types(const std::vector<WheelSelector*>& selectors) {
@@ -68,7 +70,6 @@ protected:
         game::Setup::setutpPhysics();
         store = std::make_unique<engine::store::Store>("map_state", dir.path());
         locks.init(*store);
-        game::Launcher::screenSize = {0, 0, 480, 320};
         garage = std::make_unique<game::Garage>(services());
         car = std::make_unique<game::Car>(catalogue.cars[0]->clone(), services());
         garage->car = car.get();
@@ -89,9 +90,10 @@ protected:
         game::Time::clearAllDelays();
         game::ObjectPool::instance().purge();
         game::PhysicsData::reset();
-        game::Launcher::screenSize = {};
     }
-    game::Services services() { return {assets, nullptr, &catalogue, &locks}; }
+    game::Services services() {
+        return {.assets = assets, .catalogue = &catalogue, .lockedItems = &locks, .screen = SCREEN};
+    }
     WheelsTable& table() const { return static_cast<WheelsTable&>(garage->hood->table->page(1)); }
     WheelSelector& selector(const std::string& type) const {
         for (WheelSelector* s : table().selectors())
@@ -175,7 +177,10 @@ TEST(WheelsTableSpread, OneShownKindOrNoneStandsAtTheLeftEnd) {
     engine::store::Store store("map_state", dir.path());
     game::LockedItemsMgr locks;
     locks.init(store);
-    game::Launcher::screenSize = {0, 0, 480, 320};
+    game::Camera camera(SCREEN);
+    game::DrawManager paint(assets);
+    game::Car* const none = nullptr;
+    const game::GarageContext garage{none, camera, paint, SCREEN};
     const std::vector<std::vector<std::string>> cases = {
         {}, {"wheel3"}, {"wheel2"}, {"wheel3", "wheel2", "wheel4"}};
     for (const auto& kinds : cases) {
@@ -183,13 +188,12 @@ TEST(WheelsTableSpread, OneShownKindOrNoneStandsAtTheLeftEnd) {
         std::erase_if(catalogue.wheels, [&](const auto& kind) {
             return std::find(kinds.begin(), kinds.end(), kind->image) == kinds.end();
         });
-        WheelsTable table({assets, nullptr, &catalogue, &locks});
+        WheelsTable table({assets, nullptr, &catalogue, &locks}, garage);
         for (const WheelSelector* s : table.selectors()) {
             EXPECT_FLOAT_EQ(s->x(), 75) << s->type << " of " << kinds.size();
             EXPECT_EQ(s->parent() != nullptr, s->type == "wheel3") << s->type;
         }
     }
-    game::Launcher::screenSize = {};
 }
 
 // Which wheel a drop changes: the front one first, also where both zones reach.

@@ -139,8 +139,13 @@ TEST_F(Unlocks, StoresWhatStartsUnlocksAndFirstUsesLeaveAndReadsItBackAtTheNextS
     }
 }
 
-TEST_F(Unlocks, KeysThatAreNotLockedOrNotNewChangeNothingAndWriteNothing) {
+TEST_F(Unlocks, KeysThatAreNotLockedOrNotNewChangeNothingWriteNothingAndTellNobody) {
     LockedItemsMgr& unlocks = start();
+    std::vector<std::string> told;
+    unlocks.onUnlock = [&](const std::string& key) {
+        told.push_back(key);
+        EXPECT_EQ(onDisk(NEW), json{key}) << "told once the unlock is stored";
+    };
     unlocks.unlockItem("wheel9");
     // Values only a write could replace.
     store->set(LOCKED, "untouched");
@@ -150,6 +155,7 @@ TEST_F(Unlocks, KeysThatAreNotLockedOrNotNewChangeNothingAndWriteNothing) {
     unlocks.unlockItem("no such key");  // names no choice
     unlocks.newUsed("wheel4");          // locked, never unlocked
     unlocks.newUsed("no such key");
+    EXPECT_EQ(told, std::vector<std::string>{"wheel9"});
     EXPECT_EQ(store->get(LOCKED), json("untouched"));
     EXPECT_EQ(store->get(NEW), json("untouched"));
     EXPECT_FALSE(unlocks.isLocked("wheel9"));

@@ -43,9 +43,8 @@ TEST(Garage, EachFrameStepsTheTimeSinceThePreviousOneAtMostAFiftiethOfASecond) {
     testsupport::GlContext gl(64, 64);
     ASSERT_TRUE(gl.runtime().ok()) << gl.runtime().error();
     engine::assets::AssetManager assets;
-    Launcher::screenSize = {0, 0, 480, 320};
     {
-        Garage garage(game::Services{assets});
+        Garage garage(game::Services{.assets = assets, .screen = {0, 0, 480, 320}});
         EXPECT_EQ(Garage::instance, &garage);
         EXPECT_FLOAT_EQ(garage.carholder->scaleX(), 1) << "the camera frames (100, 230) at zoom 1";
         EXPECT_FLOAT_EQ(garage.carholder->x(), 240 - 100);
@@ -74,7 +73,6 @@ TEST(Garage, EachFrameStepsTheTimeSinceThePreviousOneAtMostAFiftiethOfASecond) {
     }
     EXPECT_EQ(Garage::instance, nullptr);
     game::ObjectPool::instance().purge();
-    Launcher::screenSize = {};
 }
 
 class GarageFlow : public RunningGame {

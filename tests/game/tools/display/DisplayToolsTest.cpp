@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/TouchEvent.h"
 #include "game/tools/display/DisplayObjectUtil.h"
+#include "game/tools/display/FingerDrag.h"
 #include "game/tools/display/FingerHold.h"
 #include "game/tools/display/HitArea.h"
 
@@ -18,6 +21,7 @@ using engine::render::Rect;
 using engine::render::Texture;
 using game::DisplayObjectUtil;
 using game::FingerHold;
+using Drag = game::FingerDrag<Sprite>;
 using game::HitArea;
 
 TEST(HitArea, AnswersStrictlyWithinItsRadius) {
@@ -93,6 +97,99 @@ TEST(FingerHold, AHoldWhoseObjectIsGoneIsFree) {
     EXPECT_FALSE(hold.held());
     Sprite other;
     EXPECT_TRUE(hold.take({.id = 2, .phase = TouchPhase::Began}, other));
+}
+
+// Two objects under one drag: the steps it runs, written "grab 0 by 1" (step, object, finger).
+class Dragging : public ::testing::Test {
+protected:
+    struct Press {
+        int finger;
+        TouchPhase phase;
+        int object;
+    };
+    Drag make(Drag::Holds holds) {
+        auto step = [this](const char* name) {
+            return [this, name](Sprite& object, const engine::display::Touch& touch) {
+                steps.push_back(std::string(name) + " " + std::to_string(&object - objects) +
+                                " by " + std::to_string(touch.id));
+            };
+        };
+        return Drag({.touched = [this](Sprite& object) { return touched(object); },
+                     .grab = step("grab"),
+                     .follow = step("follow"),
+                     .drop = step("drop")},
+                    holds);
+    }
+    void press(const Press& p) {
+        engine::display::TouchEvent event({{.id = p.finger, .phase = p.phase}});
+        objects[p.object].dispatchEvent(event);
+    }
+    bool touched(const Sprite& object) {
+        ++touches;
+        return &object != refused;
+    }
+
+    Sprite objects[2];
+    const Sprite* refused = nullptr;
+    int touches = 0;
+    std::vector<std::string> steps;
+};
+
+TEST_F(Dragging, OneAtATimeOrOneFingerPerObjectAndTheStepsByPhase) {
+    using P = TouchPhase;
+    const struct {
+        const char* what;
+        Drag::Holds holds;
+        std::vector<Press> presses;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"one at a time: a second finger on the other object drags nothing",
+         Drag::ONE_AT_A_TIME,
+         {{1, P::Began, 0},
+          {2, P::Began, 1},
+          {2, P::Moved, 1},
+          {1, P::Moved, 0},
+          {2, P::Ended, 1},
+          {1, P::Ended, 0},
+          {2, P::Began, 1}},
+         {"grab 0 by 1", "follow 0 by 1", "drop 0 by 1", "grab 1 by 2"}},
+        {"one finger per object: two drags at once, a second finger on one takes nothing",
+         Drag::ONE_PER_OBJECT,
+         {{1, P::Began, 0},
+          {2, P::Began, 1},
+          {3, P::Began, 0},
+          {2, P::Moved, 1},
+          {3, P::Ended, 0},
+          {1, P::Ended, 0},
+          {2, P::Ended, 1}},
+         {"grab 0 by 1", "grab 1 by 2", "follow 1 by 2", "drop 0 by 1", "drop 1 by 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps.clear();
+        const Drag drag = make(c.holds);
+        for (Sprite& object : objects) {
+            object.removeEventListeners();
+            drag.attach(object);
+        }
+        for (const Press& p : c.presses) press(p);
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+TEST_F(Dragging, ARefusedTouchNeitherStepsNorHoldsAndAGoneDragStepsNothing) {
+    auto drag = std::make_unique<Drag>(make(Drag::ONE_AT_A_TIME));
+    for (Sprite& object : objects) drag->attach(object);
+    refused = &objects[1];
+    press({1, TouchPhase::Began, 1});
+    press({2, TouchPhase::Began, 0});
+    EXPECT_EQ(touches, 2) << "every touch is asked first";
+    EXPECT_EQ(steps, std::vector<std::string>{"grab 0 by 2"}) << "the refused finger held nothing";
+
+    drag.reset();
+    press({2, TouchPhase::Ended, 0});
+    EXPECT_EQ(touches, 2);
+    EXPECT_EQ(steps.size(), 1u) << "the objects' listeners outlive the drag and do nothing";
 }
 
 TEST(DisplayObjectUtil, ChangeParentKeepsThePlaceSizeAndAngleOnScreen) {
