@@ -52,6 +52,9 @@ json paramsOf(const json& item) {
     return json::parse(item.at("params").get<std::string>(), nullptr, false);
 }
 
+// Neither a picture nor a composite item: a body of the world.
+bool plainBody(const json& item) { return !item.at("graphic") && !item.at("complex"); }
+
 bool inLibrary(const std::string& body) {
     for (const auto& outline : game::BodyOutline::all())
         if (outline.name == body) return true;
@@ -98,7 +101,7 @@ void countItem(const json& item, Census& c) {
 
 void countIds(const json& item, Census& c) {
     const json params = paramsOf(item);
-    if (!item.at("graphic") && !item.at("complex") && params.is_object() && params.contains("id"))
+    if (plainBody(item) && params.is_object() && params.contains("id"))
         c.ids.insert(params["id"].get<std::string>());
 }
 
@@ -152,8 +155,6 @@ TEST(LevelFiles, TheNineTogetherHoldOnePickupForEachLockedChoice) {
 }
 
 namespace {
-
-bool plainBody(const json& item) { return !item.at("graphic") && !item.at("complex"); }
 
 bool triggerWith(const json& item, const char* key) {
     if (item.at("type") != "trigger") return false;

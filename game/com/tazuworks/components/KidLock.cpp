@@ -61,8 +61,7 @@ constexpr Place BUTTONS[] = {{-160, 12}, {0, 12}, {160, 12}, {-160, 108}, {0, 10
 constexpr Place CLOSE{252, -162};
 constexpr float HEADING_Y = -137, QUESTION_Y = -70;
 
-constexpr uint32_t INK = 0x212121, WHITE = 0xffffff, DIM = 0x000000;
-constexpr float DIM_ALPHA = 0.6f;
+constexpr uint32_t INK = 0x212121, WHITE = 0xffffff;
 constexpr float PRESSED_SCALE = 0.95f;
 
 std::vector<KidLock::Question> buildQuestions() {
@@ -100,11 +99,8 @@ KidLock::KidLock() {
     if (sharedMade) throw std::logic_error("Kidlock is Singleton");
     questions_ = buildQuestions();
     setName("kidlock");
-    constexpr float side = ScreenFit::DESIGN_SIDE;
-    auto* backdrop = addPart("bad", std::make_unique<Quad>(side, side * 2 / 3, DIM));
-    backdrop->setAlpha(DIM_ALPHA);
-    backdrop->setPosition(-backdrop->width() / 2, -backdrop->height() / 2);
-    backdrop->addEventListener(PointerEvent::CLICK, [this](Event&) { fail(); });
+    ScreenFit::addBackdrop(*this)->addEventListener(PointerEvent::CLICK,
+                                                    [this](Event&) { fail(); });
     addPanel();
     for (int i = 0; i < int(std::size(BUTTONS)); ++i) addButton(i);
 }

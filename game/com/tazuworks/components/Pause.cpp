@@ -1,8 +1,5 @@
 #include "game/com/tazuworks/components/Pause.h"
 
-#include <memory>
-
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/PointerEvent.h"
 #include "game/com/tazuworks/components/OverlayPicture.h"
@@ -10,21 +7,10 @@
 
 namespace game {
 
-namespace {
-
-constexpr uint32_t DIM = 0x000000;
-constexpr float DIM_ALPHA = 0.6f;
-
-}  // namespace
-
 Pause::Pause(std::function<void()> resume) : resume_(std::move(resume)) {
     setName("pause");
     stop();
-    constexpr float side = ScreenFit::DESIGN_SIDE;
-    auto* backdrop =
-        addPart("bad", std::make_unique<engine::display::Quad>(side, side * 2 / 3, DIM));
-    backdrop->setAlpha(DIM_ALPHA);
-    backdrop->setPosition(-side / 2, -side / 3);
+    ScreenFit::addBackdrop(*this);
     auto* image = addPart("image", overlayPicture("pause", "image"));
     image->setPivot(image->width() / 2, image->height() / 2);
     addEventListener(engine::overlay::PointerEvent::CLICK, [this](engine::display::Event&) {

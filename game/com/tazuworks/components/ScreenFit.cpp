@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/overlay/Clip.h"
 
 namespace game {
 
 namespace {
+
+constexpr uint32_t DIM = 0x000000;
+constexpr float DIM_ALPHA = 0.6f;
 
 // Larger on small screens, where a finger covers more of the picture.
 float sizeFactor(float diagonalInches) {
@@ -18,6 +24,15 @@ float sizeFactor(float diagonalInches) {
 }
 
 }  // namespace
+
+engine::display::DisplayObject* ScreenFit::addBackdrop(engine::overlay::Clip& clip) {
+    constexpr float side = DESIGN_SIDE;
+    auto* backdrop =
+        clip.addPart("bad", std::make_unique<engine::display::Quad>(side, side * 2 / 3, DIM));
+    backdrop->setAlpha(DIM_ALPHA);
+    backdrop->setPosition(-side / 2, -side / 3);
+    return backdrop;
+}
 
 float ScreenFit::fit(engine::overlay::Clip& clip, float dpi) {
     const engine::display::Stage* on = clip.stage();

@@ -2,6 +2,9 @@
 // Fitting a screen-covering clip of the kit to the screen: the clip is drawn around its origin
 // for a long screen side of DESIGN_SIDE pixels, with a backdrop part "bad" centred there.
 
+namespace engine::display {
+class DisplayObject;
+}
 namespace engine::overlay {
 class Clip;
 }
@@ -13,6 +16,10 @@ public:
     static constexpr float DESIGN_SIDE = 960;
 
     ScreenFit() = delete;
+
+    // Adds the backdrop "bad" to `clip`: a dimmed quad of DESIGN_SIDE by two thirds of it,
+    // centred on the clip's origin.
+    static engine::display::DisplayObject* addBackdrop(engine::overlay::Clip& clip);
 
     // Centres `clip` on the stage it is on, scales it to the stage's long side over DESIGN_SIDE
     // times a factor for small screens (their diagonal worked out at `dpi`: 1.5 under 5 inches,

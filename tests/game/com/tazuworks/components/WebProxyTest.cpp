@@ -187,84 +187,70 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
     const std::map<std::string, int> contentOnly = {{"/webcontent.xml", 1}};
     auto twice = everything;
     twice["/webcontent.xml"] = 2;
-    struct Row {
-        const char* what;
-        std::optional<int> cached;  // the timestamp of a cache left by an earlier run
-        std::function<void(WebContentTest&)> arrange;
-        std::map<std::string, int> asked;  // requests per path in this run
+    struct Outcome {
         bool completes, banner;
         int pictureFiles;  // files in "dwn/" besides the content and the banner
         int loaded;        // more-apps records with a picture
         bool prepared;
         bool contentCached;  // "dwn/webcontent.xml" holds what the server serves now
     };
+    // The served content's banner and pictures, cached and loaded.
+    const Outcome everythingKept{true, true, 4, 5, true, true};
+    // The same, but the cache holds what it held before, not what is served now.
+    const Outcome earlierKept{true, true, 4, 5, true, false};
+    // The pictures without a banner.
+    const Outcome noBanner{true, false, 4, 5, true, true};
+    // Completion with nothing cached nor loaded.
+    const Outcome nothing{true, false, 0, 0, false, false};
+    struct Row {
+        const char* what;
+        std::optional<int> cached;  // the timestamp of a cache left by an earlier run
+        std::function<void(WebContentTest&)> arrange;
+        std::map<std::string, int> asked;  // requests per path in this run
+        Outcome is;
+    };
     const std::vector<Row> rows = {
-        {"first run", {}, [](auto&) {}, everything, true, true, 4, 5, true, true},
-        {"cached, newer remote", 7, [](auto& t) { t.serveContent(t.content(8)); }, twice, true,
-         true, 4, 5, true, true},
-        {"cached, always update", 7, [](auto&) { WebProxy::allwaysUpdate = true; }, twice, true,
-         true, 4, 5, true, true},
-        {"cached, equal timestamps", 7, [](auto&) {}, contentOnly, true, true, 4, 5, true, true},
+        {"first run", {}, [](auto&) {}, everything, everythingKept},
+        {"cached, newer remote", 7, [](auto& t) { t.serveContent(t.content(8)); }, twice,
+         everythingKept},
+        {"cached, always update", 7, [](auto&) { WebProxy::allwaysUpdate = true; }, twice,
+         everythingKept},
+        {"cached, equal timestamps", 7, [](auto&) {}, contentOnly, everythingKept},
         {"cached, remote timestamp missing", 7,
          [](auto& t) { t.serveContent(replaced(t.content(0), "<timestamp>0</timestamp>", "")); },
-         contentOnly, true, true, 4, 5, true, false},
+         contentOnly, earlierKept},
         {"cached, remote timestamp no number", 0,
          [](auto& t) { t.serveContent(replaced(t.content(0), ">0<", ">soon<")); }, contentOnly,
-         true, true, 4, 5, true, false},
+         earlierKept},
         {"offline, cached",
          7,
          [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; },
          {},
-         true,
-         true,
-         4,
-         5,
-         true,
-         true},
+         everythingKept},
         {"offline, nothing cached",
          {},
          [](auto&) { WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml"; },
          {},
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"404, nothing cached",
          {},
          [](auto& t) { t.server->route("/webcontent.xml", Route(404, "gone")); },
          contentOnly,
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"HTML page, nothing cached",
          {},
          [](auto& t) { t.serveContent("<html><body>Sign in<br></body>"); },
          contentOnly,
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"HTML page, cached", 7, [](auto& t) { t.serveContent("<!doctype html><p>hi"); },
-         contentOnly, true, true, 4, 5, true, false},
+         contentOnly, earlierKept},
         {"content cut mid-way",
          {},
          [](auto& t) {
              t.server->route("/webcontent.xml", Route(200, t.content(7)).cutOffAfter(100));
          },
          contentOnly,
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"banner cut mid-way: no completion, no banner file",
          {},
          [](auto& t) {
@@ -273,54 +259,29 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
                                  .cutOffAfter(20));
          },
          everything,
-         false,
-         false,
-         4,
-         5,
-         true,
-         true},
+         {false, false, 4, 5, true, true}},
         {"banner not a picture",
          {},
          [](auto& t) { t.server->route("/banner.png", Route(200, "<html>")); },
          everything,
-         true,
-         false,
-         4,
-         5,
-         true,
-         true},
+         noBanner},
         {"banner a GIF",
          {},
          [](auto& t) { t.server->route("/banner.png", Route(200, "GIF89a\x10\0\x04\0")); },
          everything,
-         true,
-         false,
-         4,
-         5,
-         true,
-         true},
+         noBanner},
         {"banner a JPEG",
          {},
          [](auto& t) {
              t.server->route("/banner.png", Route(200, testsupport::jpegOf(16, 4, 0x80c040)));
          },
          everything,
-         true,
-         true,
-         4,
-         5,
-         true,
-         true},
+         everythingKept},
         {"content past its size bound, nothing cached",
          {},
          [](auto& t) { t.serveContent(replaced(t.content(7), "<more_apps>", bigComment())); },
          contentOnly,
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"cached content past its size bound, offline",
          {},
          [](auto& t) {
@@ -330,32 +291,17 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
              WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
          },
          {},
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"banner cannot be stored",
          {},
          [](auto& t) { fs::create_directories(t.storage / "dwn/minibaner.png/held"); },
          everything,
-         true,
-         false,
-         4,
-         5,
-         true,
-         true},
+         noBanner},
         {"not an https content address",
          {},
          [](auto&) { game::WebAddress::allowHttp = false; },
          {},
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
         {"cached content not well-formed, online",
          {},
          [](auto& t) {
@@ -363,12 +309,7 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
              std::ofstream(t.storage / "dwn/webcontent.xml") << "<content><timestamp>9";
          },
          twice,
-         true,
-         true,
-         4,
-         5,
-         true,
-         true},
+         everythingKept},
         {"cached content not well-formed, offline",
          {},
          [](auto& t) {
@@ -377,12 +318,7 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
              WebProxy::webcontentUrl = "http://127.0.0.1:1/webcontent.xml";
          },
          {},
-         true,
-         false,
-         0,
-         0,
-         false,
-         false},
+         nothing},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -393,26 +329,27 @@ TEST_F(WebContentTest, EachStartKeepsTheCacheSoundAndReportsOnce) {
         if (row.cached) seedCache(*row.cached);
         auto before = requests();
         row.arrange(*this);
-        Seen seen = start(row.completes, row.prepared);
+        const Outcome& is = row.is;
+        Seen seen = start(is.completes, is.prepared);
 
         auto after = requests();
         for (const auto& [path, count] : after)
             EXPECT_EQ(count - before[path], row.asked.count(path) ? row.asked.at(path) : 0) << path;
-        EXPECT_EQ(seen.completes, row.completes ? 1 : 0);
-        EXPECT_EQ(WebProxy::isComplete, row.completes);
-        EXPECT_EQ(WebProxy::miniBanerBitmap != nullptr, row.banner);
-        if (row.banner) {
+        EXPECT_EQ(seen.completes, is.completes ? 1 : 0);
+        EXPECT_EQ(WebProxy::isComplete, is.completes);
+        EXPECT_EQ(WebProxy::miniBanerBitmap != nullptr, is.banner);
+        if (is.banner) {
             EXPECT_EQ(WebProxy::miniBanerBitmap->width(), 16);
         }
         auto files = cacheFiles();
-        EXPECT_EQ(pictureFiles(files), row.pictureFiles);
-        EXPECT_EQ(fs::is_regular_file(storage / "dwn/minibaner.png"), row.banner);
-        EXPECT_EQ(loadedPictures(), row.loaded);
-        EXPECT_EQ(MoreAppsDownloader::instance->prepared, row.prepared);
-        EXPECT_EQ(seen.prepares, row.prepared ? 1 : 0);
+        EXPECT_EQ(pictureFiles(files), is.pictureFiles);
+        EXPECT_EQ(fs::is_regular_file(storage / "dwn/minibaner.png"), is.banner);
+        EXPECT_EQ(loadedPictures(), is.loaded);
+        EXPECT_EQ(MoreAppsDownloader::instance->prepared, is.prepared);
+        EXPECT_EQ(seen.prepares, is.prepared ? 1 : 0);
         EXPECT_EQ(Files::readText(storage / "dwn/webcontent.xml").value_or("") == served,
-                  row.contentCached);
-        EXPECT_EQ(WebProxy::getXml() != nullptr, row.contentCached || row.banner);
+                  is.contentCached);
+        EXPECT_EQ(WebProxy::getXml() != nullptr, is.contentCached || is.banner);
         fresh();
     }
 }
