@@ -12,6 +12,7 @@ namespace game {
 
 class Camera;
 class Car;
+class CarBody;
 class Char;
 class DrawManager;
 class ParticlesManager;
@@ -31,6 +32,8 @@ struct GarageContext {
     // The window as it shows now, for the photo; absent: an empty picture.
     std::function<engine::render::Pixels()> snapshot = nullptr;
 
+    // The body picture of the car being built, or nullptr.
+    CarBody* body() const;
     // The driver of the car being built, or nullptr.
     Char* driver() const;
 };
