@@ -1,7 +1,8 @@
 #pragma once
 // What the garage hands down to its HUD, its table strip and the strip's pages when it makes
-// them: the car standing in it and its driver, its camera, its paint manager, the visible screen,
-// and what the root lends it (the add-on items' particle manager, the window's snapshot).
+// them: the car standing in it with its body and driver, its camera, its paint manager, the
+// visible screen, and what the root lends it (the add-on items' particle manager, the window's
+// snapshot).
 
 #include <functional>
 
