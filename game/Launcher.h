@@ -56,7 +56,7 @@ public:
     std::unique_ptr<engine::store::Store> sharedOB;
     std::unique_ptr<LockedItemsMgr> lockedItemMgr;
     engine::display::Keeper<Black> black;
-    // The exhaust and flames of the car's add-on items, made once the start assets are in.
+    // The exhaust and flames of the car's add-on items, made at start.
     std::unique_ptr<ParticlesManager> particleManager;
     // Sounds at a play speed (the finish's bursts), made at start.
     std::unique_ptr<Mixer> mixer;

@@ -13,7 +13,6 @@
 #include "game/chars/Emotions.h"
 #include "game/editor/TransformEditor.h"
 #include "game/garage/Table.h"
-#include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/tools/display/DisplayObjectUtil.h"
 #include "game/tools/utils/SoundManager.h"
@@ -109,10 +108,6 @@ StickSelector* DecorationsTable::sticker(const std::string& key) const {
     return nullptr;
 }
 
-CarBody* DecorationsTable::carBody() const {
-    return garage_.car ? garage_.car->carBodySprite : nullptr;
-}
-
 void DecorationsTable::placeBoard() {
     const float boardWidth = board_->getChildAt(0)->width();
     board_->setPosition((2 * garage_.screen.width - boardWidth) / 2, BOARD_TOP);
@@ -145,12 +140,12 @@ void DecorationsTable::unlockItem(const std::string& key) {
 bool DecorationsTable::touched(StickSelector& sticker) {
     sticker.markUsed();
     if (lockedItems_) lockedItems_->newUsed(sticker.name());
-    return table && carBody();
+    return table && garage_.body();
 }
 
 void DecorationsTable::lift(StickSelector& sticker, const Touch& touch) {
     if (sticker.fromCar)
-        liftCopy(sticker, *carBody(), touch);
+        liftCopy(sticker, *garage_.body(), touch);
     else
         liftFromBoard(sticker, touch);
 }
@@ -193,7 +188,7 @@ void DecorationsTable::follow(StickSelector& sticker, const Touch& touch) {
 }
 
 void DecorationsTable::drop(StickSelector& sticker, const Touch& touch) {
-    CarBody& body = *carBody();
+    CarBody& body = *garage_.body();
     sticker.setTouchable(false);
     TweenManager::shared().killTweensOf(sticker, "localPosY");
     follow(sticker, touch);

@@ -51,7 +51,6 @@ public:
     StickSelector* sticker(const std::string& key) const;
 
 private:
-    CarBody* carBody() const;
     void placeBoard();
     bool touched(StickSelector& sticker);
     void lift(StickSelector& sticker, const engine::display::Touch& touch);

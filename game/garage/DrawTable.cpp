@@ -8,7 +8,6 @@
 #include "game/garage/PencilSelector.h"
 #include "game/garage/SpraySelector.h"
 #include "game/log.h"
-#include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/DrawManager.h"
@@ -161,8 +160,7 @@ void DrawTable::colorPicked(uint32_t color) {
 // A stroke that starts on a tool: its first dabs fall outside the canvas, and paint shows once
 // the finger reaches the car body.
 void DrawTable::paintFrom(const TouchEvent& event) {
-    Car* car = garage_.car;
-    CarBody* body = car ? car->carBodySprite : nullptr;
+    CarBody* body = garage_.body();
     if (!body) return;
     DrawManager& manager = garage_.paint;
     const auto& touch = event.touch();

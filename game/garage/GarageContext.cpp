@@ -5,8 +5,11 @@
 
 namespace game {
 
+CarBody* GarageContext::body() const { return car ? car->carBodySprite : nullptr; }
+
 Char* GarageContext::driver() const {
-    return car && car->carBodySprite ? car->carBodySprite->driver : nullptr;
+    CarBody* shown = body();
+    return shown ? shown->driver : nullptr;
 }
 
 }  // namespace game

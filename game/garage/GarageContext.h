@@ -1,7 +1,8 @@
 #pragma once
 // What the garage hands down to its HUD, its table strip and the strip's pages when it makes
-// them: the car standing in it and its driver, its camera, its paint manager, the visible screen,
-// and what the root lends it (the add-on items' particle manager, the window's snapshot).
+// them: the car standing in it with its body and driver, its camera, its paint manager, the
+// visible screen, and what the root lends it (the add-on items' particle manager, the window's
+// snapshot).
 
 #include <functional>
 
@@ -12,6 +13,7 @@ namespace game {
 
 class Camera;
 class Car;
+class CarBody;
 class Char;
 class DrawManager;
 class ParticlesManager;
@@ -31,6 +33,8 @@ struct GarageContext {
     // The window as it shows now, for the photo; absent: an empty picture.
     std::function<engine::render::Pixels()> snapshot = nullptr;
 
+    // The body picture of the car being built, or nullptr.
+    CarBody* body() const;
     // The driver of the car being built, or nullptr.
     Char* driver() const;
 };

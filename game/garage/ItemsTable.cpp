@@ -102,14 +102,15 @@ void ItemsTable::unlockItem(const std::string& key) {
 
 void ItemsTable::start() {
     Car* car = garage_.car;
-    itemsLayer_ = car ? car->carBodySprite->itemsHolder : nullptr;
+    CarBody* body = garage_.body();
+    itemsLayer_ = body ? body->itemsHolder : nullptr;
     if (Sprite* items = itemsLayer_.get()) items->setTouchable(true);
     enter(CAMERA, NAME);
     if (ParticlesManager* particles = garage_.particles; car && particles) {
         particles->carbody = car->carbody;
         particles->flamesTurn("on");
     }
-    driver_ = car ? car->carBodySprite->driver : nullptr;
+    driver_ = garage_.driver();
 }
 
 void ItemsTable::stop() {

@@ -14,14 +14,11 @@
 #include "game/garage/items/ItemFactory.h"
 #include "game/physics/Car.h"
 #include "game/physics/CarBody.h"
-#include "game/physics/CarData.h"
-#include "game/physics/CarSetup.h"
 #include "game/proxy/GroundData2.h"
 #include "game/proxy/GroundProxy.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/GroundManager.h"
 #include "game/utils/ParticlesManager.h"
-#include "game/view/Black.h"
 #include "game/view/Hood.h"
 #include "game/view/Pedal.h"
 #include "game/window/Final.h"
@@ -36,28 +33,18 @@ class LevelRun : public RunningGame {
 protected:
     void SetUp() override {
         RunningGame::SetUp();
-        ASSERT_TRUE(runUntil([] { return root() && root()->garageGroupLoaded(); }));
-        root()->fromShelfToGarage(game::CarSetup::instance->cars[1]->clone());
-        root()->fromGarageToMap();
-        ASSERT_TRUE(runUntil([] { return root()->ridingLoaded(); }));
+        ASSERT_TRUE(byTheRootToTheMap(1));
     }
     static Launcher* root() { return Launcher::instance; }
     static Game* level() { return root()->game(); }
 
-    // Opens a scene and waits until the opening iris has gone (it opens once the music is in).
-    void play(int scene) {
-        root()->onSceneSelect(scene);
-        ASSERT_TRUE(
-            runUntil([] { return level() && level()->isSetUp() && level()->car->space(); }));
-        ASSERT_TRUE(runUntil([] { return !root()->black.onDisplay(); }));
-    }
     bool onRoot() const { return level() && level()->parent() == root(); }
 };
 
 }  // namespace
 
 TEST_F(LevelRun, ExitLeadsToTheMapOnceHoweverOftenItIsTapped) {
-    play(0);
+    ASSERT_TRUE(playScene(0));
     int exits = 0;
     level()->exitGame = [&] { ++exits; };
     auto& hood = *level()->menu();
@@ -74,7 +61,7 @@ TEST_F(LevelRun, ExitLeadsToTheMapOnceHoweverOftenItIsTapped) {
 }
 
 TEST_F(LevelRun, TheWindowComesThreeSecondsAfterTheFinishAndNextGoesOnce) {
-    play(0);
+    ASSERT_TRUE(playScene(0));
     int nexts = 0, gifts = -1;
     level()->showNextPoint = [&](int scene, int count) {
         ++nexts;
@@ -98,19 +85,19 @@ TEST_F(LevelRun, TheWindowComesThreeSecondsAfterTheFinishAndNextGoesOnce) {
 }
 
 TEST_F(LevelRun, ALevelLeftBeforeItsEndWindowNeverShowsThatWindowOverTheNext) {
-    play(0);
+    ASSERT_TRUE(playScene(0));
     level()->onFinish();
     tap(level()->menu()->exitButton());
     runFor(1.5);
     ASSERT_FALSE(level()->isSetUp());
-    play(1);
+    ASSERT_TRUE(playScene(1));
     runFor(2);
     EXPECT_FALSE(level()->menu()->covered());
     EXPECT_EQ(level()->menu()->final().stage(), nullptr);
 }
 
 TEST_F(LevelRun, ReplayRebuildsTheSceneFromItsRecordWithThePedalsUp) {
-    play(0);
+    ASSERT_TRUE(playScene(0));
     auto* record = root()->levels()->scenes.at(0).get();
     auto& hood = *level()->menu();
     press(at(hood.gasPedal()));  // held through the finish: its release is never seen
@@ -131,7 +118,7 @@ TEST_F(LevelRun, ReplayRebuildsTheSceneFromItsRecordWithThePedalsUp) {
 }
 
 TEST_F(LevelRun, BackgroundStopsTheLoopAndTheReturnArmsItAgain) {
-    play(0);
+    ASSERT_TRUE(playScene(0));
     root()->activate(false);
     EXPECT_FALSE(level()->isArmed());
     EXPECT_FALSE(level()->groundManager->gameOn);
@@ -144,13 +131,13 @@ TEST_F(LevelRun, ACameraShiftOfATriggerEndsWithItsScene) {
     // Left once the shift has eased in, and while it is still easing in.
     for (double shifted : {2.5, 0.2}) {
         SCOPED_TRACE(shifted);
-        play(0);
+        ASSERT_TRUE(playScene(0));
         level()->camera->setXofset(300);  // as a level trigger does
         runFor(shifted);
         EXPECT_GT(level()->camera->ofsX_add, 0);
         tap(level()->menu()->exitButton());
         runFor(1.5);
-        play(1);
+        ASSERT_TRUE(playScene(1));
         EXPECT_EQ(level()->camera->ofsX_add, 0);
         runFor(2);
         EXPECT_EQ(level()->camera->ofsX_add, 0);
@@ -170,7 +157,7 @@ TEST_F(LevelRun, ARocketOnTheCarPuffsWhileTheGasIsHeldAndItsEmitterOutlivesTheSc
         game::ItemFactory::create("Rocket1", *root()->assets));
     rocket->setOnCar(true);
     rocket->flameTurn("on");
-    play(0);
+    ASSERT_TRUE(playScene(0));
     const auto& records = root()->particleManager->emmits();
     ASSERT_EQ(records.size(), 1u);
     auto* emitter = records.front().system.get();

@@ -8,13 +8,10 @@
 #include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/physics/Car.h"
-#include "game/physics/CarData.h"
-#include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/tools/utils/SoundManager.h"
 #include "game/utils/DistanceSoundMgr.h"
 #include "game/utils/GameMusic.h"
-#include "game/view/Black.h"
 #include "game/view/Hood.h"
 #include "tests/game/RunningGame.h"
 
@@ -26,12 +23,8 @@ class LevelAudio : public RunningGame {
 protected:
     void SetUp() override {
         RunningGame::SetUp();
-        ASSERT_TRUE(runUntil([] { return root() && root()->garageGroupLoaded(); }));
-        root()->fromShelfToGarage(game::CarSetup::instance->cars[1]->clone());
-        root()->fromGarageToMap();
-        ASSERT_TRUE(runUntil([] { return root()->ridingLoaded(); }));
-        root()->onSceneSelect(0);
-        ASSERT_TRUE(runUntil([] { return level() && !root()->black.onDisplay(); }));
+        ASSERT_TRUE(byTheRootToTheMap(1));
+        ASSERT_TRUE(playScene(0));
     }
     static Launcher* root() { return Launcher::instance; }
     static game::Game* level() { return root()->game(); }

@@ -14,12 +14,18 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "game/Application.h"
+#include "game/Game.h"
 #include "game/Launcher.h"
 #include "game/Main.h"
+#include "game/physics/Car.h"
+#include "game/physics/CarData.h"
+#include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
+#include "game/view/Black.h"
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
+#include "game/window/Map.h"
 #include "game/window/Start.h"
 
 class RunningGame : public ::testing::Test {
@@ -155,6 +161,47 @@ protected:
             auto* garage = Launcher::instance->garage();
             return shown(garage) && !garage->cover();
         });
+    }
+
+    // By the root's own roads, without taps, once "startGarage" has loaded: the catalogue's car
+    // `car` into the garage and on to the map; false when "riding" never loaded.
+    bool byTheRootToTheMap(int car) {
+        using game::Launcher;
+        if (!runUntil([] { return Launcher::instance && Launcher::instance->garageGroupLoaded(); }))
+            return false;
+        Launcher& root = *Launcher::instance;
+        root.fromShelfToGarage(game::CarSetup::instance->cars[size_t(car)]->clone());
+        root.fromGarageToMap();
+        return runUntil([&] { return root.ridingLoaded(); });
+    }
+    // Scene `scene` by the map's road, until the car stands in it and the opening iris has gone
+    // (it opens once the scene's music is in); false when either never came.
+    bool playScene(int scene) {
+        game::Launcher& root = *game::Launcher::instance;
+        root.onSceneSelect(scene);
+        return runUntil([&] {
+                   const game::Game* level = root.game();
+                   return level && level->isSetUp() && level->car->space();
+               }) &&
+               runUntil([&] { return !root.black.onDisplay(); });
+    }
+    // From the garage by its map road into scene `scene`; false when it never opened.
+    bool fromTheGarageIntoScene(int scene) {
+        game::Launcher& root = *game::Launcher::instance;
+        root.garage()->gotoMap();
+        return runUntil([&] { return root.ridingLoaded() && shown(root.map()); }) &&
+               playScene(scene);
+    }
+    // From the running scene by its exit to the map, into the garage by the map's garage point
+    // and back to the shelf by the garage's back road; false when a screen never showed.
+    bool fromTheSceneToTheShelf() {
+        game::Launcher& root = *game::Launcher::instance;
+        root.game()->exitLevel();
+        if (!runUntil([&] { return shown(root.map()); })) return false;
+        root.openGarage();
+        if (!runUntil([&] { return !root.garage()->cover(); })) return false;
+        root.garage()->gotoShelf();
+        return runUntil([&] { return shown(root.shelf()); });
     }
 
     std::filesystem::path storage;

@@ -16,7 +16,6 @@
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
-#include "game/window/Map.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
 
@@ -122,24 +121,12 @@ TEST_F(StickersOnTheCar, StickersStayOnTheCarThroughASceneAndBackOnTheShelf) {
     ASSERT_EQ(copies().size(), 1u);
     const engine::display::DisplayObject* copy = copies()[0];
 
-    root().garage()->gotoMap();
-    ASSERT_TRUE(runUntil([] { return root().ridingLoaded() && shown(root().map()); }));
-    root().onSceneSelect(0);
-    ASSERT_TRUE(runUntil([] {
-        game::Game* level = root().game();
-        return level && level->isSetUp() && level->car->space();
-    }));
+    ASSERT_TRUE(fromTheGarageIntoScene(0));
     EXPECT_EQ(root().game()->car->carBodySprite, &car);
     ASSERT_EQ(car.stickersHolder->numChildren(), 1);
     EXPECT_EQ(car.stickersHolder->getChildAt(0), copy) << "in the scene";
 
-    runFor(2.5);  // the opening iris
-    root().game()->exitLevel();
-    ASSERT_TRUE(runUntil([] { return shown(root().map()); }));
-    root().openGarage();
-    ASSERT_TRUE(runUntil([] { return !root().garage()->cover(); }));
-    root().garage()->gotoShelf();
-    ASSERT_TRUE(runUntil([] { return shown(root().shelf()); }));
+    ASSERT_TRUE(fromTheSceneToTheShelf());
     EXPECT_EQ(shelfCar.body(), &car);
     ASSERT_EQ(car.stickersHolder->numChildren(), 1);
     EXPECT_EQ(car.stickersHolder->getChildAt(0), copy) << "back on the shelf";

@@ -10,12 +10,10 @@
 #include "game/physics/CarBody.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/utils/DrawManager.h"
-#include "game/view/Black.h"
 #include "game/view/GarageHood.h"
 #include "game/view/ShelfCar.h"
 #include "game/window/CarShelf.h"
 #include "game/window/Garage.h"
-#include "game/window/Map.h"
 #include "game/window/Start.h"
 #include "tests/game/RunningGame.h"
 
@@ -51,24 +49,11 @@ TEST_F(PaintOnTheCar, AStrokeInTheGarageStaysThroughASceneAndBackOnTheShelf) {
     for (auto p : {from, to, engine::render::Point{-50, -60}})
         EXPECT_EQ(canvasColor(body, p), 0x0000ffu) << p.x;
 
-    root().garage()->gotoMap();
-    ASSERT_TRUE(runUntil([] { return root().ridingLoaded() && shown(root().map()); }));
-    root().onSceneSelect(0);
-    ASSERT_TRUE(runUntil([] {
-        game::Game* level = root().game();
-        return level && level->isSetUp() && level->car->space();
-    }));
+    ASSERT_TRUE(fromTheGarageIntoScene(0));
     EXPECT_EQ(root().game()->car->carBodySprite, &body);
     EXPECT_EQ(canvasColor(body, from), 0x0000ffu) << "in the scene";
 
-    // The opening iris, once the scene's music is in.
-    ASSERT_TRUE(runUntil([] { return !root().black.onDisplay(); }));
-    root().game()->exitLevel();
-    ASSERT_TRUE(runUntil([] { return shown(root().map()); }));
-    root().openGarage();
-    ASSERT_TRUE(runUntil([] { return !root().garage()->cover(); }));
-    root().garage()->gotoShelf();
-    ASSERT_TRUE(runUntil([] { return shown(root().shelf()); }));
+    ASSERT_TRUE(fromTheSceneToTheShelf());
     EXPECT_EQ(shelfCar.body(), &body);
     EXPECT_EQ(canvasColor(body, from), 0x0000ffu) << "back on the shelf";
 }

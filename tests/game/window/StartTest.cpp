@@ -11,8 +11,6 @@
 #include "engine/display/TextField.h"
 #include "game/Game.h"
 #include "game/Launcher.h"
-#include "game/physics/CarData.h"
-#include "game/physics/CarSetup.h"
 #include "game/tools/display/SimpleButton.h"
 #include "game/view/Black.h"
 #include "game/view/Hood.h"
@@ -83,14 +81,8 @@ protected:
     fs::path opened() const { return storage / "opened"; }
     // The first scene's level-end window, shown over the running level once its iris has opened.
     game::Final* levelEndWindow() {
+        if (!byTheRootToTheMap(0) || !playScene(0)) return nullptr;
         Launcher& root = *Launcher::instance;
-        if (!runUntil([&] { return root.garageGroupLoaded(); })) return nullptr;
-        root.fromShelfToGarage(game::CarSetup::instance->cars[0]->clone());
-        root.fromGarageToMap();
-        if (!runUntil([&] { return root.ridingLoaded(); })) return nullptr;
-        root.onSceneSelect(0);
-        if (!runUntil([&] { return root.game() && root.game()->isSetUp(); })) return nullptr;
-        if (!runUntil([&] { return !root.black.onDisplay(); })) return nullptr;
         root.game()->menu()->showFinal();
         runFor(0.6);  // the window pops in
         return &root.game()->menu()->final();
