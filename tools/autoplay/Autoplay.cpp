@@ -1,7 +1,5 @@
 #include "tools/autoplay/Autoplay.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -26,6 +24,7 @@
 #include "tests/support/GlContext.h"
 #include "tools/autoplay/Driver.h"
 #include "tools/autoplay/SceneRoad.h"
+#include "tools/autoplay/Storage.h"
 
 namespace autoplay {
 
@@ -47,20 +46,12 @@ std::set<std::string> lockedKeys() {
 
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options), fresh_(options.storage.empty()) {
-        storage_ = fresh_ ? std::filesystem::temp_directory_path() /
-                                ("autoplay-storage-" + std::to_string(::getpid()))
-                          : options.storage;
-        if (fresh_) std::filesystem::remove_all(storage_);
-        std::filesystem::create_directories(storage_);
+    explicit Session(const Options& options)
+        : options_(options), storage_(options.storage, "autoplay-storage") {
         engine::app::Files::setAppDir(options.app);
-        engine::app::Files::setStorageDir(storage_);
+        engine::app::Files::setStorageDir(storage_.folder());
         app_ = std::make_unique<game::Application>(
             engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
-    }
-    ~Session() {
-        app_.reset();
-        if (fresh_) std::filesystem::remove_all(storage_);
     }
 
     Result run(const std::function<void(const LevelResult&)>& onLevel) {
@@ -181,8 +172,7 @@ private:
     static std::string points(double x) { return std::to_string(int(x)) + " points"; }
 
     const Options& options_;
-    bool fresh_;
-    std::filesystem::path storage_;
+    const Storage storage_;  // outlives the game, which is closed first
     std::unique_ptr<game::Application> app_;
     bool hooked_ = false, finished_ = false;
 };
