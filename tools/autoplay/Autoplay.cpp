@@ -1,7 +1,5 @@
 #include "tools/autoplay/Autoplay.h"
 
-#include <cmath>
-#include <numbers>
 #include <set>
 
 #include "engine/app/Files.h"
@@ -31,9 +29,7 @@ namespace autoplay {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 6;
-// Below this world y the level run destroys the car's bodies: it can never finish.
-constexpr double FALLEN_Y = 2000;
+constexpr double TIPPED_SECONDS = 6;
 
 game::Launcher& root() { return *game::Launcher::instance; }
 
@@ -119,8 +115,7 @@ private:
             driver.recover(tipped, distance, FRAME);
             app_->frame(FRAME);
             countBodies(car, distance, level);
-            const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
-            tipped = std::abs(turn) > TIPPED ? tipped + FRAME : 0;
+            tipped = tippedAfter(car, tipped, FRAME);
         }
         return true;
     }
