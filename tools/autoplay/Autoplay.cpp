@@ -1,9 +1,5 @@
 #include "tools/autoplay/Autoplay.h"
 
-#include <unistd.h>
-
-#include <cmath>
-#include <numbers>
 #include <set>
 
 #include "engine/app/Files.h"
@@ -26,15 +22,14 @@
 #include "tests/support/GlContext.h"
 #include "tools/autoplay/Driver.h"
 #include "tools/autoplay/SceneRoad.h"
+#include "tools/autoplay/Storage.h"
 
 namespace autoplay {
 
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr double TIPPED = std::numbers::pi / 2, TIPPED_SECONDS = 6;
-// Below this world y the level run destroys the car's bodies: it can never finish.
-constexpr double FALLEN_Y = 2000;
+constexpr double TIPPED_SECONDS = 6;
 
 game::Launcher& root() { return *game::Launcher::instance; }
 
@@ -47,20 +42,12 @@ std::set<std::string> lockedKeys() {
 
 class Session {
 public:
-    explicit Session(const Options& options) : options_(options), fresh_(options.storage.empty()) {
-        storage_ = fresh_ ? std::filesystem::temp_directory_path() /
-                                ("autoplay-storage-" + std::to_string(::getpid()))
-                          : options.storage;
-        if (fresh_) std::filesystem::remove_all(storage_);
-        std::filesystem::create_directories(storage_);
+    explicit Session(const Options& options)
+        : options_(options), storage_(options.storage, "autoplay-storage") {
         engine::app::Files::setAppDir(options.app);
-        engine::app::Files::setStorageDir(storage_);
+        engine::app::Files::setStorageDir(storage_.folder());
         app_ = std::make_unique<game::Application>(
             engine::app::Runtime::Options{.width = 960, .height = 640, .hidden = true});
-    }
-    ~Session() {
-        app_.reset();
-        if (fresh_) std::filesystem::remove_all(storage_);
     }
 
     Result run(const std::function<void(const LevelResult&)>& onLevel) {
@@ -128,8 +115,7 @@ private:
             driver.recover(tipped, distance, FRAME);
             app_->frame(FRAME);
             countBodies(car, distance, level);
-            const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
-            tipped = std::abs(turn) > TIPPED ? tipped + FRAME : 0;
+            tipped = tippedAfter(car, tipped, FRAME);
         }
         return true;
     }
@@ -181,8 +167,7 @@ private:
     static std::string points(double x) { return std::to_string(int(x)) + " points"; }
 
     const Options& options_;
-    bool fresh_;
-    std::filesystem::path storage_;
+    const Storage storage_;  // outlives the game, which is closed first
     std::unique_ptr<game::Application> app_;
     bool hooked_ = false, finished_ = false;
 };

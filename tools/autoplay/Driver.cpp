@@ -1,8 +1,10 @@
 #include "tools/autoplay/Driver.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/display/Stage.h"
+#include "game/physics/Car.h"
 #include "game/view/Hood.h"
 #include "game/view/JumpButton.h"
 #include "game/view/Pedal.h"
@@ -16,6 +18,11 @@ constexpr int GAS = 1, JUMP = 2, REVERSE = 3;  // finger ids
 constexpr double RESCUE_AFTER = 0.8, RESCUE_EVERY = 1.2;
 constexpr double STUCK_POINTS = 30, STUCK_SECONDS = 1.5;
 }  // namespace
+
+double tippedAfter(const game::Car& car, double tippedFor, double dt) {
+    const double turn = std::remainder(car.carbody->rotation(), 2 * std::numbers::pi);
+    return std::abs(turn) > std::numbers::pi / 2 ? tippedFor + dt : 0;
+}
 
 Driver::Driver(engine::display::Stage& stage, game::Hood& hood, const Script& script)
     : stage_(stage), hood_(hood), script_(script) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drives a level's car through its HUD as a child would, with real touches: the gas pedal held,
-// the script's jumps and reverses fired one after the other as the car reaches their distances.
+// the script's jumps and reverses fired one after the other as the car reaches their distances;
+// and the signs of a car in trouble that every drive watches for.
 
 #include <cstddef>
 
@@ -12,10 +13,18 @@ class Stage;
 }  // namespace engine::display
 
 namespace game {
+class Car;
 class Hood;
-}
+}  // namespace game
 
 namespace autoplay {
+
+// Below this world y the level run destroys the car's bodies: it can never finish.
+constexpr double FALLEN_Y = 2000;
+
+// How long `car` has lain on its side or roof once a frame of `dt` seconds has passed, when it
+// had lain so for `tippedFor` before: 0 once it stands on its wheels.
+double tippedAfter(const game::Car& car, double tippedFor, double dt);
 
 class Driver {
 public:

@@ -1,7 +1,5 @@
 #include "tools/autoplay/Storm.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -14,6 +12,7 @@
 #include "game/Launcher.h"
 #include "game/Main.h"
 #include "game/tools/utils/DataUtil.h"
+#include "tools/autoplay/Storage.h"
 #include "tools/autoplay/StormTour.h"
 
 namespace autoplay {
@@ -45,29 +44,6 @@ private:
     std::filesystem::path script_, opened_;
 };
 
-// The session's storage folder: a fresh one, removed at the end, unless one is given.
-class Storage {
-public:
-    explicit Storage(const std::filesystem::path& given)
-        : fresh_(given.empty()),
-          folder_(fresh_ ? std::filesystem::temp_directory_path() /
-                               ("storm-storage-" + std::to_string(::getpid()))
-                         : given) {
-        if (fresh_) std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~Storage() {
-        if (fresh_) std::filesystem::remove_all(folder_);
-    }
-    Storage(const Storage&) = delete;
-    Storage& operator=(const Storage&) = delete;
-    const std::filesystem::path& folder() const { return folder_; }
-
-private:
-    bool fresh_;
-    std::filesystem::path folder_;
-};
-
 // The stored lists of keys compared as sets: the order they were unlocked in is no concern.
 nlohmann::json sortedKeys(const std::optional<nlohmann::json>& stored) {
     if (!stored || !stored->is_array()) return stored.value_or(nullptr);
@@ -95,7 +71,7 @@ std::string storeDifference(const std::filesystem::path& folder, const StormMode
 }  // namespace
 
 bool storm(const StormOptions& options, const std::function<void(const std::string&)>& say) {
-    const Storage storage(options.storage);
+    const Storage storage(options.storage, "storm-storage");
     engine::app::Files::setAppDir(options.app);
     engine::app::Files::setStorageDir(storage.folder());
     game::DataUtil::seed(uint32_t(options.seed));

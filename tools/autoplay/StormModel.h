@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/window/MapProgress.h"
+
 namespace game {
 class CarBody;
 class LockedItemsMgr;
@@ -52,10 +54,10 @@ public:
     std::string recordDifference(int id, const CarLook& kept) const;
 
     // Scene `scene` finished with `gifts` on the HUD: it is finished with those gifts, and it and
-    // the next one are unlocked.
-    void finished(int scene, int gifts);
+    // the next one are unlocked, as the map records a finish.
+    void finished(int scene, int gifts) { map_.finish(scene, gifts); }
     // The map's stored list these finishes make.
-    const nlohmann::json& mapList() const { return map_; }
+    const nlohmann::json& mapList() const { return map_.list(); }
 
     Keys keys;
     int browsed = 0;
@@ -64,10 +66,8 @@ public:
     std::string describe() const;
 
 private:
-    nlohmann::json& entry(int scene);
-
     std::map<int, CarLook> cars_;
-    nlohmann::json map_ = nlohmann::json::array();
+    game::MapProgress map_{std::nullopt};
 };
 
 // What differs between the store's value of `key` and what the storm expects; empty when equal.

@@ -1,8 +1,6 @@
 #include "tools/autoplay/StormTour.h"
 
 #include <chrono>
-#include <cmath>
-#include <numbers>
 
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -43,8 +41,6 @@ constexpr double ARRIVAL_SECONDS = 120;
 constexpr double DRIVE_SECONDS = 150;
 // Game time after a page's storm, or a garage's exit, for every flight of a choice to end.
 constexpr double SETTLE_SECONDS = 2;
-// Below this world y the level run destroys the car's bodies: it can never finish.
-constexpr double FALLEN_Y = 2000;
 constexpr int GESTURES_MIN = 6, GESTURES_MAX = 14;
 
 }  // namespace
@@ -235,8 +231,7 @@ bool StormTour::drive() {
         driver.step(distance, FRAME);
         driver.recover(tipped, distance, FRAME);
         app_.frame(FRAME);
-        const double turn = std::remainder(level.car->carbody->rotation(), 2 * std::numbers::pi);
-        tipped = std::abs(turn) > std::numbers::pi / 2 ? tipped + FRAME : 0;
+        tipped = tippedAfter(*level.car, tipped, FRAME);
     }
     return false;
 }

@@ -67,11 +67,13 @@ std::string parse(int argc, char** argv, Command& command) {
     }
     if (options.app.empty()) return "--app DIR is required";
     if (command.seconds > 0) options.seconds = command.seconds;
-    if (command.storm) return command.all || scene != 0 ? "--storm plays no --all or --scene" : "";
-    if (command.all == (scene != 0)) return "give either --all or --scene N (1 to 9)";
-    if (!command.all && (scene < 1 || scene > LEVELS)) return "--scene takes 1 to 9";
+    if (command.storm && (command.all || scene != 0)) return "--storm plays no --all or --scene";
+    if (!command.storm && command.all == (scene != 0))
+        return "give either --all or --scene N (1 to 9)";
+    if (scene != 0 && (scene < 1 || scene > LEVELS)) return "--scene takes 1 to 9";
+    // The storm drives whichever scene it picks on the map.
     for (int i = 0; i < LEVELS; ++i)
-        if (command.all || i == scene - 1) options.scenes.push_back(i);
+        if (command.storm || command.all || i == scene - 1) options.scenes.push_back(i);
     return {};
 }
 
@@ -132,19 +134,13 @@ bool summarise(const autoplay::Options& options, const autoplay::Result& result)
     return false;
 }
 
-// The storm, with every scene's script.
+// The storm, with every scene's script read.
 int runStorm(const Command& command) {
     autoplay::StormOptions options{.app = command.options.app,
+                                   .scripts = command.options.scripts,
                                    .seed = command.seed,
                                    .seconds = command.seconds > 0 ? command.seconds : 60,
                                    .storage = command.options.storage};
-    try {
-        for (int scene = 0; scene < LEVELS; ++scene)
-            options.scripts[size_t(scene)] = autoplay::loadScript(
-                command.scripts / ("level_" + std::to_string(scene + 1) + ".txt"));
-    } catch (const autoplay::ScriptError& error) {
-        return usage(error.what());
-    }
     const bool held = autoplay::storm(options, [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -160,7 +156,6 @@ int main(int argc, char** argv) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     Command command;
     if (auto why = parse(argc, argv, command); !why.empty()) return usage(why);
-    if (command.storm) return runStorm(command);
     auto& options = command.options;
     try {
         for (int scene : options.scenes)
@@ -169,6 +164,7 @@ int main(int argc, char** argv) {
     } catch (const autoplay::ScriptError& error) {
         return usage(error.what());
     }
+    if (command.storm) return runStorm(command);
     const autoplay::Result result =
         autoplay::run(options, [&](const auto& level) { print(level, options.car); });
     if (!result.error.empty()) {

@@ -253,11 +253,8 @@ class Level:
 
     # --- signs and the story ---------------------------------------------------------------
 
-    def arrow(self, X, back=False):
+    def arrow(self, X, back=False, base=GROUND):
         """A signpost pointing the way: ahead before a jump, back before a reverse."""
-        self.arrow_at(X, GROUND, back)
-
-    def arrow_at(self, X, base, back=False):
         self.deco("animation_ArrowAni", X, base - 94, flip=back)
 
     def camera(self, X, zoom=0.0, xofset=0.0, base=GROUND):
@@ -661,7 +658,7 @@ def level_9():
     lv.gift(tops[1][0] - 100, tops[1][1] - CAR)
     lv.pickup("stick28", tops[2][0] + 80, tops[2][1] - CAR)
     lv.pickup("garsas10", tops[4][0] - 60, tops[4][1] - CAR)
-    lv.arrow_at(tops[6][0] - 560, tops[6][1])
+    lv.arrow(tops[6][0] - 560, base=tops[6][1])
     lv.jump(tops[6][0] - 420)
     lv.gift(tops[6][0] - 100, tops[6][1] - 260, "EJ_3")
     lv.pickup("flag12", tops[8][0] - 60, tops[8][1] - CAR)
