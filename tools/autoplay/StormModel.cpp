@@ -13,6 +13,8 @@ namespace autoplay {
 
 namespace {
 
+constexpr int MAX_GIFTS = 3;
+
 std::string kind(const game::WheelData* wheel) { return wheel ? wheel->image : "none"; }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -80,13 +82,27 @@ std::string StormModel::recordDifference(int id, const CarLook& kept) const {
            "; the storm left it with " + left->describe();
 }
 
+nlohmann::json& StormModel::entry(int scene) {
+    while (map_.size() <= size_t(scene)) map_.push_back(nullptr);
+    nlohmann::json& element = map_[size_t(scene)];
+    if (!element.is_object()) element = nlohmann::json::object();
+    return element;
+}
+
+void StormModel::finished(int scene, int gifts) {
+    nlohmann::json& done = entry(scene);
+    done["finished"] = true;
+    done["gifts"] = std::clamp(gifts, 0, MAX_GIFTS);
+    done["unlocked"] = true;
+    entry(scene + 1)["unlocked"] = true;
+}
+
 std::string StormModel::describe() const {
     std::string done;
     for (const auto& [id, look] : cars_)
         done += "car " + std::to_string(id) + " with " + look.describe() + "; ";
     int finishes = 0;
-    for (const auto& entry : map_.list())
-        finishes += entry.is_object() && entry.value("finished", false);
+    for (const auto& entry : map_) finishes += entry.is_object() && entry.value("finished", false);
     done += std::to_string(finishes) + " scenes finished, " + std::to_string(keys.locked.size()) +
             " keys still locked, " + std::to_string(keys.fresh.size()) + " new, " +
             std::to_string(browsed) + " pages browsed";

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "game/window/MapProgress.h"
-
 namespace game {
 class CarBody;
 class LockedItemsMgr;
@@ -54,10 +52,10 @@ public:
     std::string recordDifference(int id, const CarLook& kept) const;
 
     // Scene `scene` finished with `gifts` on the HUD: it is finished with those gifts, and it and
-    // the next one are unlocked, as the map records a finish.
-    void finished(int scene, int gifts) { map_.finish(scene, gifts); }
+    // the next one are unlocked.
+    void finished(int scene, int gifts);
     // The map's stored list these finishes make.
-    const nlohmann::json& mapList() const { return map_.list(); }
+    const nlohmann::json& mapList() const { return map_; }
 
     Keys keys;
     int browsed = 0;
@@ -66,8 +64,10 @@ public:
     std::string describe() const;
 
 private:
+    nlohmann::json& entry(int scene);
+
     std::map<int, CarLook> cars_;
-    game::MapProgress map_{std::nullopt};
+    nlohmann::json map_ = nlohmann::json::array();
 };
 
 // What differs between the store's value of `key` and what the storm expects; empty when equal.
