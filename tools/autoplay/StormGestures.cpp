@@ -110,6 +110,8 @@ void StormTour::leave(const Arena& arena, const DisplayObject& exit, const std::
         return &s == &made.front() || !alone || mayBegin(arena, s, begun);
     });
     until(arrived, "the " + button + " on the " + arena.name + " never led to " + where);
+    // The other fingers on a garage page may have taken a new choice on the way out.
+    if (arena.garage) noteKeysUsed();
 }
 
 // Somewhere on the exit's own pictures, whatever may lie over them; else its centre.
